@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Quibbleton and builds it, then:
+#   scripts/setup.sh          starts the program
+#   scripts/setup.sh test     runs every test (ends with ctest's summary)
+#   scripts/setup.sh bench    runs the benchmarks
+# Installs only the Debian packages that are missing (with sudo when not
+# root); safe to run again and again.
+set -euo pipefail
+
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+mode=${1:-run}
+build="$top/build"
+
+runtime_packages=(
+    cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+    qt6-qpa-plugins fonts-liberation2 fontconfig
+)
+test_packages=(
+    cups cups-client cups-bsd poppler-utils xvfb xauth imagemagick
+    clang libclang-rt-14-dev libbenchmark-dev desktop-file-utils appstream
+)
+
+install_missing() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || { echo "Please install as root: ${missing[*]}" >&2; exit 1; }
+        sudo=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+configure_and_build() {
+    cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$build" -j"$(nproc)"
+}
+
+case $mode in
+run)
+    install_missing "${runtime_packages[@]}"
+    configure_and_build
+    echo "Built $build/src/quibbleton; starting it."
+    exec "$build/src/quibbleton"
+    ;;
+test)
+    install_missing "${runtime_packages[@]}" "${test_packages[@]}"
+    configure_and_build
+    ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+    ;;
+bench)
+    install_missing "${runtime_packages[@]}" "${test_packages[@]}"
+    configure_and_build -DQUIBBLETON_BUILD_BENCH=ON
+    for benchmark in "$build"/bench/bench_*; do
+        QT_QPA_PLATFORM=offscreen "$benchmark"
+    done
+    ;;
+*)
+    echo "usage: $0 [run|test|bench]" >&2
+    exit 2
+    ;;
+esac

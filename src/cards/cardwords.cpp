@@ -1,0 +1,7 @@
+#include "cards/cardwords.h"
+
+void CardWords::clear()
+{
+    for (QString &word : m_words)
+        word.clear();
+}

@@ -1,0 +1,74 @@
+#include "cards/fillcard.h"
+#include "list/buzzwordlist.h"
+
+#include <vector>
+
+namespace {
+
+// Is `text` acceptable at `position`? Position 1 takes anything; later
+// positions refuse a text equal to one at positions 1 to `position`, the
+// position itself included (it is still empty, so the empty text is refused).
+bool acceptable(const CardWords &words, int position, const QString &text)
+{
+    if (position == 1)
+        return true;
+    for (int p = 1; p <= position; ++p) {
+        if (words[p] == text)
+            return false;
+    }
+    return true;
+}
+
+// Drawing and refusing gives each acceptable entry the same chance; once
+// refusals pile up, drawing among the acceptable entries alone gives the same
+// distribution and always ends.
+constexpr int DrawsBeforeFallback = 16;
+
+} // namespace
+
+CardRandom &cardRandom()
+{
+    static CardRandom generator = [] {
+        std::random_device entropy;
+        std::seed_seq seed{entropy(), entropy(), entropy(), entropy()};
+        return CardRandom(seed);
+    }();
+    return generator;
+}
+
+void FillCard(CardWords &words, const BuzzwordList &list, CardRandom &random)
+{
+    words.clear();
+    const int count = list.ListCount();
+    if (count == 0)
+        return;
+    std::uniform_int_distribution<int> anyEntry(0, count - 1);
+    std::vector<int> candidates;
+
+    for (int position = 1; position <= CardPositions; ++position) {
+        if (position == CentrePosition) {
+            words[position] = QString::fromLatin1(CentreText);
+            continue;
+        }
+        bool placed = false;
+        for (int draw = 0; draw < DrawsBeforeFallback && !placed; ++draw) {
+            const QString &candidate = list.List(anyEntry(random));
+            if (acceptable(words, position, candidate)) {
+                words[position] = candidate;
+                placed = true;
+            }
+        }
+        if (placed)
+            continue;
+
+        candidates.clear();
+        for (int i = 0; i < count; ++i) {
+            if (acceptable(words, position, list.List(i)))
+                candidates.push_back(i);
+        }
+        if (candidates.empty())
+            return; // nothing fits here: this and every later position stay empty
+        std::uniform_int_distribution<std::size_t> pick(0, candidates.size() - 1);
+        words[position] = list.List(candidates[pick(random)]);
+    }
+}

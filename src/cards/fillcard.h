@@ -1,0 +1,18 @@
+#pragma once
+// Card filling: 24 different entries drawn at random around the fixed centre.
+
+#include "cards/cardwords.h"
+#include <random>
+
+class BuzzwordList;
+
+// The program's one random generator, seeded once from the system's entropy source.
+using CardRandom = std::mt19937_64;
+CardRandom &cardRandom();
+
+// Rewrites all 25 positions. Each position takes an entry drawn uniformly from
+// those acceptable there: position 1 takes any entry; later positions refuse a
+// text equal to one at positions 1 to j, so the empty text is refused after
+// position 1 and "Bite Me" after the centre. When no entry is acceptable the
+// fill stops and the remaining positions stay empty.
+void FillCard(CardWords &words, const BuzzwordList &list, CardRandom &random = cardRandom());

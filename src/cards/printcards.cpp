@@ -1,0 +1,125 @@
+#include "cards/printcards.h"
+#include "cards/cardwords.h"
+#include "cards/centerform.h"
+#include "cards/fillcard.h"
+#include "cards/sheethost.h"
+#include "cards/squaretext.h"
+#include "surface/drawsurface.h"
+#include "surface/formwindow.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Each card is 5 x 6 squares; the printer layout allows a fixed 15 twips per
+// grid line (6 across and 7 down per card).
+constexpr int GridLineTwips = 15;
+
+void drawCard(DrawSurface &surface, CardWords &words, const SheetHost &host,
+              const ScreenMetrics &screen, double cardLeft, double cardTop)
+{
+    FillCard(words, host.buzzwords(), host.random());
+    int counter = 0;
+    for (int column = 0; column < 5; ++column) {
+        const double x = column * CellSize;
+        for (int row = 0; row < 6; ++row) {
+            const double y = row * CellSize;
+            const double left = cardLeft + x;
+            const double top = cardTop + y;
+            surface.Line(left, top, left + CellSize, top + CellSize, 0);
+            // Tiles start one screen pixel inside the outline and reach the
+            // square's right and bottom edges.
+            const double tileX = left + screen.TwipsPerPixelX;
+            const double tileY = top + screen.TwipsPerPixelY;
+            const double tileWidth = CellSize - screen.TwipsPerPixelX;
+            const double tileHeight = CellSize - screen.TwipsPerPixelY;
+            if (row == 0) {
+                surface.PaintPicture(imgBINGO(column), tileX, tileY, tileWidth, tileHeight);
+                continue;
+            }
+            ++counter;
+            if (counter == CentrePosition)
+                surface.PaintPicture(imgFree, tileX, tileY, tileWidth, tileHeight);
+            else
+                PrintSquareText(words[counter], left, top, surface);
+        }
+    }
+}
+
+void drawSheet(DrawSurface &surface, const SheetMargins &margins, const SheetHost &host,
+               const ScreenMetrics &screen)
+{
+    surface.SetFontName(QString::fromLatin1(SheetFontName));
+    surface.SetFontSize(10);
+    surface.SetFontBold(true);
+
+    const QString header = host.headerText();
+    surface.SetCurrentY((double(margins.top) - surface.TextHeight(header)) / 2);
+    surface.SetCurrentX((surface.ScaleWidth() - surface.TextWidth(header)) / 2);
+    surface.Print(header);
+
+    const QString footer = host.footerText();
+    surface.SetCurrentY(surface.ScaleHeight() - (double(margins.top) + surface.TextHeight(footer)) / 2);
+    surface.SetCurrentX((surface.ScaleWidth() - surface.TextWidth(footer)) / 2);
+    surface.Print(footer);
+
+    surface.SetFontSize(8);
+    surface.SetFontBold(false);
+    surface.SetDrawWidth(1);
+    surface.SetDrawStyle(0);
+
+    // Cards come top-left, bottom-left, top-right, bottom-right.
+    CardWords words;
+    for (int across = 0; across < CardsAcross; ++across) {
+        for (int down = 0; down < CardsDown; ++down) {
+            const double cardLeft = double(margins.left) + across * (5 * CellSize + CardGapX);
+            const double cardTop = double(margins.top) + down * (6 * CellSize + CardGapY);
+            drawCard(surface, words, host, screen, cardLeft, cardTop);
+        }
+    }
+}
+
+} // namespace
+
+SheetMargins printerMargins(double scaleWidth, double scaleHeight)
+{
+    const double blockWidth = (CardsAcross - 1) * CardGapX + CardsAcross * 5 * CellSize
+                              + CardsAcross * 6 * GridLineTwips;
+    const double blockHeight = (CardsDown - 1) * CardGapY + CardsDown * 6 * CellSize
+                               + CardsDown * 7 * GridLineTwips;
+    return {roundHalfEven((scaleWidth - blockWidth) / 2), roundHalfEven((scaleHeight - blockHeight) / 2)};
+}
+
+void PrintCards(const QString &target, SheetHost &host)
+{
+    const ScreenMetrics screen = host.screen();
+    std::unique_ptr<PrinterPage> printer;
+    try {
+        DrawSurface *surface = nullptr;
+        SheetMargins margins;
+        if (target == u"Printer"_s) {
+            printer = host.openPrinter();
+            surface = printer.get();
+            margins = printerMargins(surface->ScaleWidth(), surface->ScaleHeight());
+        } else {
+            host.showPreview();
+            surface = &host.previewSurface();
+            // Measured in the font the window has now, before any is set.
+            margins.top = roundHalfEven(3 * surface->TextHeight(host.headerText()));
+            margins.left = 100;
+            FormWindow &window = host.previewWindow();
+            window.SetWidth(2.0 * double(margins.left) + (CardsAcross - 1) * CardGapX
+                            + CardsAcross * 5 * CellSize + CardsAcross * 6 * screen.TwipsPerPixelX);
+            window.SetHeight(2.0 * double(margins.top) + (CardsDown - 1) * CardGapY
+                             + CardsDown * 6 * CellSize + CardsDown * 14 * screen.TwipsPerPixelY);
+            CenterForm(window, screen);
+        }
+        drawSheet(*surface, margins, host, screen);
+        if (printer)
+            printer->EndDoc();
+    } catch (const SurfaceError &error) {
+        if (printer)
+            printer->Abort();
+        host.showSheetError(error.reason());
+    }
+}

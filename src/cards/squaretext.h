@@ -1,0 +1,27 @@
+#pragma once
+// Square text: breaking one square's text into centred lines narrower than
+// the square, preferring breaks at spaces.
+
+#include <QString>
+#include <QStringList>
+
+class DrawSurface;
+
+inline constexpr int CellSize = 1000; // twips, side of one square
+inline constexpr double LineSpacing = 1.1;
+
+// 1-based position of the last occurrence of `find` in `text` starting at or
+// before `limit`; 0 when there is none or `limit` is below 1.
+int LastInStr(const QString &text, const QString &find, int limit);
+
+// The lines of one square, in the surface's current font.
+QStringList SquareLines(const QString &text, DrawSurface &surface);
+
+// Height of the block of lines: each line adds 1.1 line heights, rounded after each line.
+qint64 SquareBlockHeight(const QStringList &lines, DrawSurface &surface);
+
+// Prints the text centred in the square whose top-left corner is (left, top).
+void PrintSquareText(const QString &text, double left, double top, DrawSurface &surface);
+
+// Rounds to the nearest whole number, a half going to the even neighbour.
+qint64 roundHalfEven(double value);

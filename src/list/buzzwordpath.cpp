@@ -1,0 +1,39 @@
+#include "list/buzzwordpath.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr auto Group = "Config";
+constexpr auto Key = "Buzzword Path";
+} // namespace
+
+StoredBuzzwordPath readBuzzwordPath()
+{
+    QSettings settings;
+    settings.beginGroup(QLatin1StringView(Group));
+    const QString sentinel = QString::fromLatin1(NoFileSentinel);
+    const QString value = settings.value(QLatin1StringView(Key), sentinel).toString();
+    if (value == sentinel)
+        return {};
+    return {true, value};
+}
+
+void writeBuzzwordPath(const QString &path)
+{
+    QSettings settings;
+    settings.beginGroup(QLatin1StringView(Group));
+    settings.setValue(QLatin1StringView(Key), path);
+    settings.sync();
+}
+
+QString defaultBuzzwordPath()
+{
+    // An installed program's own folder is not writable, so the list lives
+    // in the per-user data folder instead.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    return QDir::toNativeSeparators(folder + u"/Buzzwords.txt"_s);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Where the buzzword file lives: remembered per user in the settings store
+// under Config/"Buzzword Path". Reading asks with the "**nofile**" sentinel,
+// so getting exactly that back means nothing is stored.
+
+#include <QString>
+
+inline constexpr auto NoFileSentinel = "**nofile**";
+
+struct StoredBuzzwordPath
+{
+    bool stored = false; // false: nothing stored, the caller warns and takes the default
+    QString path;
+};
+StoredBuzzwordPath readBuzzwordPath();
+void writeBuzzwordPath(const QString &path);
+
+// The per-user data folder followed by the separator and "Buzzwords.txt".
+QString defaultBuzzwordPath();

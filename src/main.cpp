@@ -1,0 +1,18 @@
+// Quibbleton: prints buzzword bingo cards from a list of office jargon.
+#include "forms/frmmain.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Quibbleton"));
+    QApplication::setApplicationName(QStringLiteral("Quibbleton"));
+    QApplication::setApplicationVersion(QStringLiteral(QUIBBLETON_VERSION));
+
+    QtDialogs dialogs;
+    frmMain window(dialogs);
+    window.form_load();
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,67 @@
+#pragma once
+// What the sheet drawing sees of a printer page or the preview window. All
+// lengths are twips (1440 to the inch) from the top-left corner of the
+// drawable area, x to the right and y downwards.
+
+#include "surface/surfacefont.h"
+#include <QString>
+#include <stdexcept>
+
+// The six card tiles: the column letters B, I, N, G, O and the FREE square.
+enum class Picture { B, I, N, G, O, Free };
+constexpr Picture imgBINGO(int column) { return Picture(column); }
+inline constexpr Picture imgFree = Picture::Free;
+
+// A drawing operation the surface could not carry out; `reason` is for the user.
+class SurfaceError : public std::runtime_error
+{
+public:
+    explicit SurfaceError(const QString &reason)
+        : std::runtime_error(reason.toStdString()), m_reason(reason) {}
+    QString reason() const { return m_reason; }
+
+private:
+    QString m_reason;
+};
+
+class DrawSurface
+{
+public:
+    virtual ~DrawSurface() = default;
+
+    virtual double ScaleWidth() const = 0;
+    virtual double ScaleHeight() const = 0;
+    // Width of the text in the current font; the height of one line is the
+    // font's line height, whatever the text (the empty text included).
+    virtual double TextWidth(const QString &text) = 0;
+    virtual double TextHeight(const QString &text) = 0;
+
+    virtual SurfaceFont Font() const = 0;
+    virtual void SetFontName(const QString &name) = 0;
+    virtual void SetFontSize(int points) = 0;
+    virtual void SetFontBold(bool bold) = 0;
+
+    // Top-left corner of the next printed text.
+    virtual void SetCurrentX(double x) = 0;
+    virtual void SetCurrentY(double y) = 0;
+    virtual void Print(const QString &text) = 0;
+
+    // 1: lines one device pixel wide; 0: solid.
+    virtual void SetDrawWidth(int width) = 0;
+    virtual void SetDrawStyle(int style) = 0;
+    // Box form: the unfilled outline of the rectangle with these corners.
+    virtual void Line(double x1, double y1, double x2, double y2, int colour) = 0;
+    // The whole picture scaled to fill the rectangle.
+    virtual void PaintPicture(Picture picture, double x, double y, double width, double height) = 0;
+
+    // Printer only: ends the document and sends the page.
+    virtual void EndDoc() = 0;
+};
+
+// A page on a printer: one document per page, begun by its first drawing.
+class PrinterPage : public virtual DrawSurface
+{
+public:
+    // Cancels an unfinished job, so nothing half drawn is sent.
+    virtual void Abort() = 0;
+};

@@ -1,0 +1,85 @@
+#include "surface/paintersurface.h"
+
+#include <QPainter>
+
+PainterSurface::PainterSurface(const SurfaceFont &initialFont) : m_font(initialFont)
+{
+    fontChanged();
+}
+
+void PainterSurface::fontChanged()
+{
+    m_qfont = twipsFont(m_font);
+    m_metrics.emplace(m_qfont);
+}
+
+double PainterSurface::TextWidth(const QString &text)
+{
+    return m_metrics->horizontalAdvance(text);
+}
+
+double PainterSurface::TextHeight(const QString &)
+{
+    return m_metrics->height();
+}
+
+void PainterSurface::SetFontName(const QString &name)
+{
+    m_font.name = name;
+    fontChanged();
+}
+
+void PainterSurface::SetFontSize(int points)
+{
+    m_font.size = points;
+    fontChanged();
+}
+
+void PainterSurface::SetFontBold(bool bold)
+{
+    m_font.bold = bold;
+    fontChanged();
+}
+
+void PainterSurface::Print(const QString &text)
+{
+    QPainter &p = painter();
+    p.setFont(m_qfont);
+    p.setPen(Qt::black);
+    p.drawText(QPointF(m_currentX, m_currentY + m_metrics->ascent()), text);
+}
+
+void PainterSurface::SetDrawWidth(int width)
+{
+    m_drawWidth = width;
+}
+
+void PainterSurface::SetDrawStyle(int style)
+{
+    m_drawStyle = style;
+}
+
+QPen PainterSurface::linePen() const
+{
+    // A width of 1 is one device pixel: a cosmetic pen, whatever the scaling.
+    QPen pen(Qt::black, m_drawWidth <= 1 ? 0 : m_drawWidth);
+    pen.setCosmetic(true);
+    pen.setStyle(m_drawStyle == 0 ? Qt::SolidLine : Qt::DashLine);
+    return pen;
+}
+
+void PainterSurface::Line(double x1, double y1, double x2, double y2, int colour)
+{
+    QPainter &p = painter();
+    QPen pen = linePen();
+    // Colours are 0xBBGGRR, as the drawing code has always named them.
+    pen.setColor(QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+}
+
+void PainterSurface::PaintPicture(Picture picture, double x, double y, double width, double height)
+{
+    m_tiles.paint(painter(), picture, QRectF(x, y, width, height));
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The drawing operations over QPainter, shared by the printer page and the
+// preview window's drawing memory. The painter works in twips: the concrete
+// surface scales it to its device, and all text is laid out in a font sized
+// in twips, so both surfaces measure alike.
+
+#include "surface/drawsurface.h"
+#include "surface/tileart.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPen>
+#include <optional>
+
+class QPainter;
+
+class PainterSurface : public virtual DrawSurface
+{
+public:
+    explicit PainterSurface(const SurfaceFont &initialFont = {});
+
+    double TextWidth(const QString &text) override;
+    double TextHeight(const QString &text) override;
+
+    SurfaceFont Font() const override { return m_font; }
+    void SetFontName(const QString &name) override;
+    void SetFontSize(int points) override;
+    void SetFontBold(bool bold) override;
+
+    void SetCurrentX(double x) override { m_currentX = x; }
+    void SetCurrentY(double y) override { m_currentY = y; }
+    void Print(const QString &text) override;
+
+    void SetDrawWidth(int width) override;
+    void SetDrawStyle(int style) override;
+    void Line(double x1, double y1, double x2, double y2, int colour) override;
+    void PaintPicture(Picture picture, double x, double y, double width, double height) override;
+
+protected:
+    // A painter that is active on the device and maps twips to it. Throws
+    // SurfaceError when the device cannot be painted on.
+    virtual QPainter &painter() = 0;
+
+private:
+    void fontChanged();
+    QPen linePen() const;
+
+    SurfaceFont m_font;
+    QFont m_qfont;
+    std::optional<QFontMetricsF> m_metrics;
+    double m_currentX = 0;
+    double m_currentY = 0;
+    int m_drawWidth = 1;
+    int m_drawStyle = 0;
+    TileArt m_tiles;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// Fonts on the drawing surfaces. Faces are named as the sheet asks for them
+// ("MS Sans Serif"); where that face is not installed, Liberation Sans (with
+// Arial's widths) stands in, else the platform's sans-serif face.
+
+#include <QFont>
+#include <QString>
+
+inline constexpr auto SheetFontName = "MS Sans Serif";
+
+struct SurfaceFont
+{
+    QString name = QString::fromLatin1(SheetFontName);
+    int size = 8; // points
+    bool bold = false;
+    bool operator==(const SurfaceFont &) const = default;
+};
+
+// The installed family that stands for `name`.
+QString resolveFontFamily(const QString &name);
+
+// A font measured in twips: its pixel size is the point size times 20, with
+// hinting off, so a text measures the same on every device and a square
+// breaks into the same lines on paper as on screen.
+QFont twipsFont(const SurfaceFont &font);

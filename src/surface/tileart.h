@@ -1,0 +1,23 @@
+#pragma once
+// The card tiles, vector drawings compiled into the program, drawn at any
+// resolution without any window.
+
+#include "surface/drawsurface.h"
+#include <QSvgRenderer>
+#include <array>
+#include <memory>
+
+class QPainter;
+class QRectF;
+
+class TileArt
+{
+public:
+    TileArt();
+    ~TileArt();
+    void paint(QPainter &painter, Picture picture, const QRectF &target);
+    static QString resourcePath(Picture picture);
+
+private:
+    std::array<std::unique_ptr<QSvgRenderer>, 6> m_renderers;
+};

@@ -1,0 +1,212 @@
+// Card filling: 24 different entries around the centre, each acceptable
+// entry equally likely, and a fill that always ends.
+#include "cards/fillcard.h"
+#include "list/buzzwordlist.h"
+
+#include <QtTest>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList numbered(int count)
+{
+    QStringList entries;
+    for (int i = 1; i <= count; ++i)
+        entries.append(u"w%1"_s.arg(i, 3, 10, QLatin1Char('0')));
+    return entries;
+}
+
+QStringList cardTexts(const CardWords &words)
+{
+    QStringList texts;
+    for (int p = 1; p <= CardPositions; ++p)
+        texts.append(words[p]);
+    return texts;
+}
+
+} // namespace
+
+class tst_FillCard : public QObject
+{
+    Q_OBJECT
+private slots:
+    void positionsMapColumnByColumn();
+    void twentyFourTextsEachOnce();
+    void repeatsNeverTwiceOnACard();
+    void emptyOnlyFirstAndBiteMeOnlyBeforeCentre();
+    void caseMakesDifferentTexts();
+    void everyEntryEquallyLikely();
+    void tooFewUsableTextsEndWithEmpties_data();
+    void tooFewUsableTextsEndWithEmpties();
+    void eachFillStartsEmpty();
+};
+
+void tst_FillCard::positionsMapColumnByColumn()
+{
+    QCOMPARE(CardWords::columnOf(1), 0);
+    QCOMPARE(CardWords::rowOf(5), 4);
+    QCOMPARE(CardWords::columnOf(6), 1);
+    QCOMPARE(CardWords::rowOf(6), 0);
+    QCOMPARE(CardWords::columnOf(CentrePosition), 2);
+    QCOMPARE(CardWords::rowOf(CentrePosition), 2);
+    QCOMPARE(CardWords::positionAt(4, 4), 25);
+}
+
+void tst_FillCard::twentyFourTextsEachOnce()
+{
+    BuzzwordList list(QLocale::c());
+    list.ReplaceAll(numbered(24));
+    CardRandom random(1);
+    CardWords words;
+    QSet<QString> arrangements;
+    for (int card = 0; card < 20; ++card) {
+        FillCard(words, list, random);
+        QStringList texts = cardTexts(words);
+        arrangements.insert(texts.join(u'|'));
+        QCOMPARE(texts.takeAt(CentrePosition - 1), QString::fromLatin1(CentreText));
+        texts.sort();
+        QCOMPARE(texts, list.entries());
+    }
+    QVERIFY2(arrangements.size() > 15, "cards should be arranged differently");
+}
+
+void tst_FillCard::repeatsNeverTwiceOnACard()
+{
+    BuzzwordList list(QLocale::c());
+    QStringList entries = numbered(26);
+    entries << u"w001"_s << u"w001"_s << u"w002"_s;
+    list.ReplaceAll(entries);
+    CardRandom random(2);
+    CardWords words;
+    for (int card = 0; card < 500; ++card) {
+        FillCard(words, list, random);
+        const QStringList texts = cardTexts(words);
+        QCOMPARE(QSet<QString>(texts.begin(), texts.end()).size(), CardPositions);
+    }
+}
+
+void tst_FillCard::emptyOnlyFirstAndBiteMeOnlyBeforeCentre()
+{
+    BuzzwordList list(QLocale::c());
+    QStringList entries = numbered(24);
+    entries << QString() << QString::fromLatin1(CentreText);
+    list.ReplaceAll(entries);
+    CardRandom random(3);
+    CardWords words;
+    int emptySeen = 0, biteMeSeen = 0;
+    for (int card = 0; card < 2000; ++card) {
+        FillCard(words, list, random);
+        for (int p = 1; p <= CardPositions; ++p) {
+            if (words[p].isEmpty()) {
+                QCOMPARE(p, 1);
+                ++emptySeen;
+            }
+            if (words[p] == QLatin1StringView(CentreText) && p != CentrePosition) {
+                QVERIFY2(p < CentrePosition, qPrintable(u"Bite Me at %1"_s.arg(p)));
+                ++biteMeSeen;
+            }
+        }
+    }
+    QVERIFY(emptySeen > 0);
+    QVERIFY(biteMeSeen > 0);
+}
+
+void tst_FillCard::caseMakesDifferentTexts()
+{
+    BuzzwordList list(QLocale::c());
+    QStringList entries = numbered(22);
+    entries << u"Synergy"_s << u"synergy"_s;
+    list.ReplaceAll(entries);
+    CardRandom random(4);
+    CardWords words;
+    FillCard(words, list, random);
+    const QStringList texts = cardTexts(words);
+    QVERIFY(texts.contains(u"Synergy"_s));
+    QVERIFY(texts.contains(u"synergy"_s));
+}
+
+void tst_FillCard::everyEntryEquallyLikely()
+{
+    // 40 entries, 24 per card: each entry lands on 24/40 of the cards. With
+    // 20000 cards the count per entry has a standard deviation of about 69;
+    // the bound of 8 deviations cannot be missed by chance with a fixed seed.
+    constexpr int entryCount = 40;
+    constexpr int cards = 20000;
+    BuzzwordList list(QLocale::c());
+    list.ReplaceAll(numbered(entryCount));
+    CardRandom random(5);
+    CardWords words;
+    QHash<QString, int> seen;
+    for (int card = 0; card < cards; ++card) {
+        FillCard(words, list, random);
+        for (int p = 1; p <= CardPositions; ++p)
+            ++seen[words[p]];
+    }
+    const double expected = cards * 24.0 / entryCount;
+    const double deviation = std::sqrt(cards * (24.0 / entryCount) * (1 - 24.0 / entryCount));
+    for (const QString &entry : list.entries()) {
+        QVERIFY2(std::abs(seen.value(entry) - expected) < 8 * deviation,
+                 qPrintable(u"%1 drawn %2 times, expected about %3"_s.arg(entry).arg(seen.value(entry)).arg(expected)));
+    }
+    QVERIFY(seen.value(list.List(0)) > 0);
+    QVERIFY(seen.value(list.List(entryCount - 1)) > 0);
+}
+
+void tst_FillCard::tooFewUsableTextsEndWithEmpties_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    // How many positions (centre aside, position 1 always) get filled.
+    QTest::addColumn<int>("fewest");
+    QTest::addColumn<int>("most");
+    QStringList repeats = numbered(20);
+    repeats << u"w001"_s << u"w002"_s << u"w003"_s << u"w004"_s;
+    QTest::newRow("24 entries, 20 texts") << repeats << 20 << 20;
+    QTest::newRow("24 copies of one text") << QStringList(24, u"same"_s) << 1 << 1;
+    QStringList withEmpty = numbered(23);
+    withEmpty << QString();
+    // The empty text can only take position 1; then all 23 texts still fit.
+    QTest::newRow("23 texts and an empty one") << withEmpty << 23 << 24;
+}
+
+void tst_FillCard::tooFewUsableTextsEndWithEmpties()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(int, fewest);
+    QFETCH(int, most);
+    BuzzwordList list(QLocale::c());
+    list.ReplaceAll(entries);
+    CardRandom random(6);
+    CardWords words;
+    for (int card = 0; card < 50; ++card) {
+        FillCard(words, list, random);
+        // Filled positions come first; once one stays empty every later one does.
+        int filled = 0;
+        int p = 1;
+        for (; p <= CardPositions && (!words[p].isEmpty() || p == 1); ++p)
+            filled += p == CentrePosition ? 0 : 1;
+        for (; p <= CardPositions; ++p)
+            QVERIFY2(words[p].isEmpty(), qPrintable(u"position %1 filled after a gap"_s.arg(p)));
+        QVERIFY2(filled >= fewest && filled <= most,
+                 qPrintable(u"%1 positions filled"_s.arg(filled)));
+    }
+}
+
+void tst_FillCard::eachFillStartsEmpty()
+{
+    BuzzwordList full(QLocale::c());
+    full.ReplaceAll(numbered(30));
+    BuzzwordList tiny(QLocale::c());
+    tiny.ReplaceAll({u"only"_s});
+    CardRandom random(7);
+    CardWords words;
+    FillCard(words, full, random);
+    FillCard(words, tiny, random);
+    QCOMPARE(words[1], u"only"_s);
+    for (int p = 2; p <= CardPositions; ++p)
+        QCOMPARE(words[p], QString());
+}
+
+QTEST_GUILESS_MAIN(tst_FillCard)
+#include "tst_fillcard.moc"

@@ -1,0 +1,21 @@
+#include "testhost.h"
+
+TestHost::TestHost() = default;
+
+std::unique_ptr<PrinterPage> TestHost::openPrinter()
+{
+    if (noPrinter)
+        throw SurfaceError(QStringLiteral("No default printer is set up."));
+    auto page = std::make_unique<RecordingPrinter>(printerWidth, printerHeight, printedPages);
+    if (failPrinterAtCall > 0)
+        page->failAtCall(failPrinterAtCall);
+    return page;
+}
+
+void TestHost::fillList(int count)
+{
+    QStringList entries;
+    for (int i = 1; i <= count; ++i)
+        entries.append(QStringLiteral("w%1").arg(i, 2, 10, QLatin1Char('0')));
+    list.ReplaceAll(entries);
+}
