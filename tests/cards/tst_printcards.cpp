@@ -1,0 +1,252 @@
+// Drawing a sheet on the recording surfaces: margins, the order of cards and
+// squares, the tiles, the header and footer, the preview window, failures.
+#include "cards/centerform.h"
+#include "cards/printcards.h"
+#include "support/testhost.h"
+
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QList<RecordedCall> ofKind(const QList<RecordedCall> &calls, RecordedCall::Kind kind)
+{
+    QList<RecordedCall> result;
+    for (const RecordedCall &call : calls) {
+        if (call.kind == kind)
+            result.append(call);
+    }
+    return result;
+}
+
+} // namespace
+
+class tst_PrintCards : public QObject
+{
+    Q_OBJECT
+private slots:
+    void margins_data();
+    void margins();
+    void cardsAndSquaresInOrder();
+    void tilesAndTextsInTheirSquares();
+    void headerAndFooterCentred();
+    void lowerCasePrinterDrawsThePreview();
+    void previewMeasuresWithTheWindowsFont();
+    void failureHalfWayShowsErrorAndAborts();
+    void noPrinterShowsError();
+    void unfillableListStillEnds();
+    void centerForm_data();
+    void centerForm();
+};
+
+void tst_PrintCards::margins_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<qint64>("left");
+    QTest::addColumn<qint64>("top");
+    QTest::newRow("11520 x 15120") << 11520.0 << 15120.0 << qint64(570) << qint64(1355);
+    QTest::newRow("halves to even") << 11521.0 << 15121.0 << qint64(570) << qint64(1356);
+}
+
+void tst_PrintCards::margins()
+{
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(qint64, left);
+    QFETCH(qint64, top);
+    const SheetMargins margins = printerMargins(width, height);
+    QCOMPARE(margins.left, left);
+    QCOMPARE(margins.top, top);
+}
+
+void tst_PrintCards::cardsAndSquaresInOrder()
+{
+    TestHost host;
+    host.fillList(30);
+    PrintCards(u"Printer"_s, host);
+    QVERIFY2(host.errors.isEmpty(), qPrintable(host.errors.join(u'\n')));
+    QCOMPARE(host.printedPages.size(), 1);
+    const QList<RecordedCall> &calls = host.printedPages.first();
+    QCOMPARE(calls.last().kind, RecordedCall::EndDoc);
+
+    // Cards top-left, bottom-left, top-right, bottom-right; squares column by
+    // column from the left, each column from the top.
+    const QList<RecordedCall> boxes = ofKind(calls, RecordedCall::Line);
+    QCOMPARE(boxes.size(), 4 * 30);
+    for (int n = 0; n < boxes.size(); ++n) {
+        const int card = n / 30, column = n % 30 / 6, row = n % 6;
+        const double left = 570 + card / 2 * 5200 + column * 1000;
+        const double top = 1355 + card % 2 * 6200 + row * 1000;
+        QCOMPARE(boxes[n].x, left);
+        QCOMPARE(boxes[n].y, top);
+        QCOMPARE(boxes[n].x2, left + 1000);
+        QCOMPARE(boxes[n].y2, top + 1000);
+    }
+}
+
+void tst_PrintCards::tilesAndTextsInTheirSquares()
+{
+    TestHost host;
+    host.fillList(30);
+    host.list.AddItem(QString::fromLatin1(CentreText)); // an entry like the centre text is still drawn
+    PrintCards(u"Printer"_s, host);
+    const QList<RecordedCall> &calls = host.printedPages.first();
+
+    const QList<RecordedCall> tiles = ofKind(calls, RecordedCall::PaintPicture);
+    QCOMPARE(tiles.size(), 4 * 6);
+    const QList<Picture> perCard{Picture::B, Picture::I, Picture::N, Picture::Free, Picture::G, Picture::O};
+    for (int n = 0; n < tiles.size(); ++n)
+        QCOMPARE(tiles[n].picture, perCard[n % 6]);
+
+    // Every call after a box belongs to that box: tiles fill it one screen
+    // pixel inside the outline, texts lie within it.
+    int squareTexts = 0;
+    QSet<QString> cardWords;
+    const RecordedCall *box = nullptr;
+    int boxes = 0;
+    for (const RecordedCall &call : calls) {
+        if (call.kind == RecordedCall::Line) {
+            box = &call;
+            if (boxes++ % 30 == 0)
+                cardWords.clear();
+        } else if (call.kind == RecordedCall::PaintPicture) {
+            QVERIFY(box);
+            QCOMPARE(call.x, box->x + 15);
+            QCOMPARE(call.y, box->y + 15);
+            QCOMPARE(call.x2, 985.0);
+            QCOMPARE(call.y2, 985.0);
+        } else if (call.kind == RecordedCall::Print && box) {
+            QCOMPARE(call.font.size, 8);
+            QVERIFY(!call.font.bold);
+            QVERIFY(call.x >= box->x && call.x + call.text.size() * 100 <= box->x + 1000);
+            QVERIFY(call.y >= box->y && call.y + 200 <= box->y + 1000);
+            QVERIFY2(!cardWords.contains(call.text), qPrintable(call.text));
+            cardWords.insert(call.text);
+            ++squareTexts;
+        }
+    }
+    QCOMPARE(squareTexts, 4 * 24); // every entry fits on one line here
+    QCOMPARE(host.errors, QStringList());
+}
+
+void tst_PrintCards::headerAndFooterCentred()
+{
+    TestHost host;
+    host.fillList(24);
+    host.footer = u"Footer!"_s;
+    PrintCards(u"Printer"_s, host);
+    const QList<RecordedCall> prints = ofKind(host.printedPages.first(), RecordedCall::Print);
+    QCOMPARE(prints[0].text, u"Quibbleton"_s);
+    QCOMPARE(prints[0].font, (SurfaceFont{QString::fromLatin1(SheetFontName), 10, true}));
+    QCOMPARE(prints[0].x, (11520 - 10 * 125) / 2.0);
+    QCOMPARE(prints[0].y, (1355 - 250) / 2.0);
+    QCOMPARE(prints[1].text, u"Footer!"_s);
+    QCOMPARE(prints[1].x, (11520 - 7 * 125) / 2.0);
+    QCOMPARE(prints[1].y, 15120 - (1355 + 250) / 2.0);
+}
+
+void tst_PrintCards::lowerCasePrinterDrawsThePreview()
+{
+    TestHost host;
+    host.fillList(24);
+    PrintCards(u"printer"_s, host);
+    QCOMPARE(host.previewShows, 1);
+    QVERIFY(host.printedPages.isEmpty());
+    QVERIFY(ofKind(host.preview.calls, RecordedCall::EndDoc).isEmpty());
+    QCOMPARE(ofKind(host.preview.calls, RecordedCall::Line).size(), 120);
+
+    // Header band 3 x 200 in the window's 8-point font; margin 100.
+    QCOMPARE(host.window.width, 10400 + 12 * 15.0);
+    QCOMPARE(host.window.height, 2 * 600 + 12200 + 28 * 15.0);
+    QCOMPARE(host.window.left, (28800 - 10580) / 2.0);
+    QCOMPARE(host.window.top, (16200 - 13820) / 2.0);
+    QCOMPARE(ofKind(host.preview.calls, RecordedCall::Line).first().x, 100.0);
+    QCOMPARE(ofKind(host.preview.calls, RecordedCall::Line).first().y, 600.0);
+
+    // A second preview draws over the first, without clearing.
+    PrintCards(u"Form"_s, host);
+    QCOMPARE(host.previewShows, 2);
+    QCOMPARE(ofKind(host.preview.calls, RecordedCall::Line).size(), 240);
+}
+
+void tst_PrintCards::previewMeasuresWithTheWindowsFont()
+{
+    TestHost host;
+    host.fillList(24);
+    host.preview.SetFontSize(12); // left over from elsewhere: 300 twips a line
+    PrintCards(u"Form"_s, host);
+    QCOMPARE(host.window.height, 2 * 900 + 12200 + 28 * 15.0);
+    QCOMPARE(host.preview.Font().size, 8);
+}
+
+void tst_PrintCards::failureHalfWayShowsErrorAndAborts()
+{
+    TestHost host;
+    host.fillList(30);
+    host.failPrinterAtCall = 40;
+    PrintCards(u"Printer"_s, host);
+    QCOMPARE(host.errors, QStringList{u"the test surface refused a drawing call"_s});
+    QCOMPARE(host.printedPages.size(), 1);
+    const QList<RecordedCall> &calls = host.printedPages.first();
+    QCOMPARE(calls.size(), 40);
+    QCOMPARE(calls.last().kind, RecordedCall::Abort);
+    QVERIFY(ofKind(calls, RecordedCall::EndDoc).isEmpty());
+
+    // The next sheet prints normally.
+    host.failPrinterAtCall = 0;
+    PrintCards(u"Printer"_s, host);
+    QCOMPARE(host.printedPages.size(), 2);
+    QCOMPARE(host.printedPages.last().last().kind, RecordedCall::EndDoc);
+}
+
+void tst_PrintCards::noPrinterShowsError()
+{
+    TestHost host;
+    host.fillList(30);
+    host.noPrinter = true;
+    PrintCards(u"Printer"_s, host);
+    QCOMPARE(host.errors, QStringList{u"No default printer is set up."_s});
+    QVERIFY(host.printedPages.isEmpty());
+    QCOMPARE(host.previewShows, 0);
+}
+
+void tst_PrintCards::unfillableListStillEnds()
+{
+    TestHost host;
+    host.list.ReplaceAll(QStringList(24, u"same"_s));
+    PrintCards(u"Printer"_s, host);
+    const QList<RecordedCall> prints = ofKind(host.printedPages.first(), RecordedCall::Print);
+    // Header, footer, and "same" once on each card; the other squares stay empty.
+    QCOMPARE(prints.size(), 2 + 4);
+    QCOMPARE(host.printedPages.first().last().kind, RecordedCall::EndDoc);
+}
+
+void tst_PrintCards::centerForm_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("top");
+    QTest::newRow("fits") << 10000.0 << 6000.0 << 9400.0 << 5100.0;
+    QTest::newRow("taller than the screen") << 10000.0 << 20000.0 << 9400.0 << 0.0;
+    QTest::newRow("wider than the screen") << 30000.0 << 6000.0 << -600.0 << 5100.0;
+}
+
+void tst_PrintCards::centerForm()
+{
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(double, left);
+    QFETCH(double, top);
+    RecordingWindow window;
+    window.width = width;
+    window.height = height;
+    CenterForm(window, ScreenMetrics{15, 15, 28800, 16200});
+    QCOMPARE(window.left, left);
+    QCOMPARE(window.top, top);
+}
+
+QTEST_GUILESS_MAIN(tst_PrintCards)
+#include "tst_printcards.moc"

@@ -1,0 +1,131 @@
+// Breaking a square's text into lines and placing them. The recording
+// surface makes every character 100 twips wide and every line 200 twips high
+// at 8 points, so the square (1000 twips) holds at most 9 characters a line.
+#include "cards/squaretext.h"
+#include "support/recordingsurface.h"
+
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+class tst_SquareText : public QObject
+{
+    Q_OBJECT
+private slots:
+    void roundsHalfToEven_data();
+    void roundsHalfToEven();
+    void lastInStr_data();
+    void lastInStr();
+    void breaking_data();
+    void breaking();
+    void placesLinesCentred();
+    void placingHalvesDropRemainders();
+};
+
+void tst_SquareText::roundsHalfToEven_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<qint64>("rounded");
+    QTest::newRow("999.5") << 999.5 << qint64(1000);
+    QTest::newRow("998.5") << 998.5 << qint64(998);
+    QTest::newRow("570.5") << 570.5 << qint64(570);
+    QTest::newRow("1355.5") << 1355.5 << qint64(1356);
+    QTest::newRow("-0.5") << -0.5 << qint64(0);
+    QTest::newRow("-1.5") << -1.5 << qint64(-2);
+    QTest::newRow("2.4999") << 2.4999 << qint64(2);
+    QTest::newRow("2.5001") << 2.5001 << qint64(3);
+}
+
+void tst_SquareText::roundsHalfToEven()
+{
+    QFETCH(double, value);
+    QFETCH(qint64, rounded);
+    QCOMPARE(roundHalfEven(value), rounded);
+}
+
+void tst_SquareText::lastInStr_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("position");
+    QTest::newRow("last before limit") << u"a b c"_s << u" "_s << 5 << 4;
+    QTest::newRow("limit on an occurrence") << u"a b c"_s << u" "_s << 4 << 4;
+    QTest::newRow("earlier occurrence") << u"a b c"_s << u" "_s << 3 << 2;
+    QTest::newRow("none before limit") << u"a b c"_s << u" "_s << 1 << 0;
+    QTest::newRow("limit below 1") << u" a"_s << u" "_s << 0 << 0;
+    QTest::newRow("not found") << u"abc"_s << u" "_s << 3 << 0;
+    QTest::newRow("case-sensitive") << u"abc"_s << u"B"_s << 3 << 0;
+    QTest::newRow("overlapping occurrences") << u"aaa"_s << u"aa"_s << 3 << 2;
+    QTest::newRow("limit past the end") << u"x y"_s << u" "_s << 99 << 2;
+}
+
+void tst_SquareText::lastInStr()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, find);
+    QFETCH(int, limit);
+    QFETCH(int, position);
+    QCOMPARE(LastInStr(text, find, limit), position);
+}
+
+void tst_SquareText::breaking_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("empty") << QString() << QStringList{};
+    QTest::newRow("fits") << u"Synergy"_s << QStringList{u"Synergy"_s};
+    QTest::newRow("9 characters fit") << u"ninechars"_s << QStringList{u"ninechars"_s};
+    QTest::newRow("exactly 1000 twips does not fit") << u"exactlyten"_s << QStringList{u"exactlyte"_s, u"n"_s};
+    QTest::newRow("two words") << u"leverage synergies"_s << QStringList{u"leverage"_s, u"synergies"_s};
+    QTest::newRow("earlier space")
+        << u"move the needle forward"_s << QStringList{u"move the"_s, u"needle"_s, u"forward"_s};
+    QTest::newRow("spaces inside a line stay") << u"aaaa bbbb cccc"_s << QStringList{u"aaaa bbbb"_s, u"cccc"_s};
+    QTest::newRow("hard break")
+        << u"supercalifragilistic"_s << QStringList{u"supercali"_s, u"fragilist"_s, u"ic"_s};
+    QTest::newRow("leading space gives an empty first line")
+        << u" abcdefghijk"_s << QStringList{QString(), u"abcdefghi"_s, u"jk"_s};
+    QTest::newRow("only one space dropped")
+        << u"abcdefgh  ijklmnop"_s << QStringList{u"abcdefgh "_s, u"ijklmnop"_s};
+}
+
+void tst_SquareText::breaking()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    RecordingSurface surface;
+    QCOMPARE(SquareLines(text, surface), lines);
+}
+
+void tst_SquareText::placesLinesCentred()
+{
+    RecordingSurface surface;
+    PrintSquareText(u"leverage synergies"_s, 2000, 3000, surface);
+    QCOMPARE(surface.calls.size(), 2);
+    // Block height: round(0 + 220) = 220, round(220 + 220) = 440.
+    QCOMPARE(surface.calls[0].text, u"leverage"_s);
+    QCOMPARE(surface.calls[0].x, 2000 + 500 - 400.0);
+    QCOMPARE(surface.calls[0].y, 3000 + 500 - 220.0);
+    QCOMPARE(surface.calls[1].text, u"synergies"_s);
+    QCOMPARE(surface.calls[1].x, 2000 + 500 - 450.0);
+    QCOMPARE(surface.calls[1].y, 3000 + 500 - 220.0 + 220.0);
+
+    surface.calls.clear();
+    PrintSquareText(QString(), 0, 0, surface);
+    QVERIFY(surface.calls.isEmpty());
+}
+
+void tst_SquareText::placingHalvesDropRemainders()
+{
+    // At 7 points a character is 87.5 twips and a line 175: the width 175 of
+    // "ab" halves to 87, and the block height round(192.5) = 192 halves to 96.
+    RecordingSurface surface;
+    surface.SetFontSize(7);
+    PrintSquareText(u"ab"_s, 0, 0, surface);
+    QCOMPARE(surface.calls.size(), 1);
+    QCOMPARE(surface.calls[0].x, 500.0 - 87);
+    QCOMPARE(surface.calls[0].y, 500.0 - 96);
+}
+
+QTEST_GUILESS_MAIN(tst_SquareText)
+#include "tst_squaretext.moc"
