@@ -102,11 +102,11 @@ class Shape:
             parts.append("Z")
         return " ".join(parts)
 
-    def svg(self, fill="none", stroke=None, width=None, extra=""):
+    def svg(self, fill="none", stroke=None, width=None):
         a = '<path d="%s" fill="%s" fill-rule="evenodd"' % (self.d(), fill)
         if stroke:
             a += ' stroke="%s" stroke-width="%s" stroke-linejoin="round"' % (stroke, fmt(width))
-        return a + extra + "/>"
+        return a + "/>"
 
 
 def poly(*pts):
@@ -265,6 +265,7 @@ class Face:
         return [body, end]
 
     def terminal_left(self, x_left, y0, length):
+        """The mirror of terminal() for the left end of a top bar (T)."""
         tw = self.SW * 0.62
         f = self.F * 0.55
         x = x_left + f
@@ -322,7 +323,8 @@ class Face:
                         (xr + ws, H - SL), (xr + ws / 2.0, H - ND), (xr - dx, H)))
         return out
 
-    def O(self, W, gap=None):
+    def O(self, W, open_right=False):
+        """O; G reuses it with the right side left off."""
         H, F, SW, BT = self.H, self.F, self.SW, self.BT
         xl, xr = F, W - F
         ry = H * 0.2
@@ -331,7 +333,7 @@ class Face:
                rect(xl, ry, xl + SW, H - ry)]
         out.append(self.spur(xl, H / 2.0, True))
         out.append(self.spur(xl + SW, H / 2.0, False, sp=self.SP * 0.75))
-        if gap is None:
+        if not open_right:
             out.append(rect(xr - SW, ry, xr, H - ry))
             out.append(self.spur(xr, H / 2.0, False))
             out.append(self.spur(xr - SW, H / 2.0, True, sp=self.SP * 0.75))
@@ -341,7 +343,7 @@ class Face:
         H, F, SW, BT, SL = self.H, self.F, self.SW, self.BT, self.SL
         xr = W - F
         ry = H * 0.2
-        out = self.O(W, gap=True)
+        out = self.O(W, open_right=True)
         # upper jaw: the arch comes down a little and ends in a notched wedge
         yu = ry + H * 0.1
         out.append(rect(xr - SW, ry, xr, yu - SL + 0.5))
@@ -429,9 +431,335 @@ def make_free():
     write("tile-free.svg", document(tw, th, letters_svg(shapes), GREY))
 
 
+# --------------------------------------------------------------------------
+# Title, second half: "TON" in red poster capitals with a black outline and
+# a grey drop shadow.  Same face as the tiles, drawn a little wider so the
+# three letters fill the banner.
+# --------------------------------------------------------------------------
+
+def make_title_poster():
+    w, h = 249, 105
+    face = Face(H=88, SW=14, F=4.5, SL=11, ND=5, SP=4.5, SH=6, BT=10)
+    word = [("T", 66), ("O", 58), ("N", 64)]
+    gap = 10
+    shadow = 4
+    line = 1.6                  # half the outline width
+    total = sum(wd for _, wd in word) + gap * (len(word) - 1)
+    x = (w - total - shadow) / 2.0
+    top = 5
+    shapes = []
+    for ch, wd in word:
+        shapes += [s.moved(x, top) for s in face.letter(ch, wd)]
+        x += wd + gap
+    body = []
+    # shadow first, as wide as the outlined letters
+    body += [s.moved(shadow, shadow).svg(fill="#808080", stroke="#808080", width=2 * line) for s in shapes]
+    # then every piece stroked black, then every piece filled red on top, so
+    # the outline only shows around the letter as a whole
+    body += [s.svg(fill=BLACK, stroke=BLACK, width=2 * line) for s in shapes]
+    body += [s.svg(fill="#ff0000") for s in shapes]
+    write("title-poster.svg", document(w, h, body))
+
+
+# --------------------------------------------------------------------------
+# Title, first half: "Quibble" in flowing handwriting.  Each pen stroke is a
+# list of points the pen passes through; a Catmull-Rom spline turns them
+# into smooth cubic curves, then the lot is slanted like handwriting.
+# --------------------------------------------------------------------------
+
+def spline(points, slant=0.0, base=0.0):
+    pts = [(x + (base - y) * slant, y) for x, y in points]
+    sh = Shape().move(pts[0])
+    n = len(pts)
+    for i in range(n - 1):
+        p0 = pts[i - 1] if i > 0 else pts[i]
+        p1, p2 = pts[i], pts[i + 1]
+        p3 = pts[i + 2] if i + 2 < n else pts[i + 1]
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6.0, p1[1] + (p2[1] - p0[1]) / 6.0)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6.0, p2[1] - (p3[1] - p1[1]) / 6.0)
+        sh.curve(c1, c2, p2)
+    return sh
+
+
+def open_path_svg(sh, width, colour=BLACK):
+    d = sh.d().replace(" Z", "")
+    return ('<path d="%s" fill="none" stroke="%s" stroke-width="%s" '
+            'stroke-linecap="round" stroke-linejoin="round"/>' % (d, colour, fmt(width)))
+
+
+QUIBBLE_STROKES = [
+    # Q: the big oval, drawn anticlockwise from the top right, finishing in a
+    # small curl inside the top
+    [(46, 20), (34, 16), (20, 22), (12, 40), (12, 60), (20, 78), (34, 85), (48, 80),
+     (56, 64), (57, 44), (52, 26), (42, 17), (33, 19), (29, 27)],
+    # Q's tail swings out under the bowl and up into the u
+    [(22, 66), (30, 75), (40, 84), (52, 89), (62, 87), (68, 78), (71, 66), (73, 54)],
+    # u: two cups
+    [(73, 54), (72, 70), (74, 81), (80, 85), (87, 80), (91, 68), (93, 54)],
+    [(93, 54), (92, 68), (93, 80), (98, 85), (104, 80), (108, 68), (110, 54)],
+    # i, running on into the first b's upstroke and ascender loop
+    [(110, 54), (109, 68), (110, 80), (115, 85), (121, 81), (126, 70), (133, 52), (139, 34),
+     (141, 20), (137, 14), (129, 17), (126, 30), (125, 55), (125, 84)],
+    # first b: round the bowl, a little tie at its top right, on to the next b
+    [(125, 84), (133, 85), (142, 79), (146, 68), (143, 59), (137, 58), (138, 63), (146, 63),
+     (154, 59), (160, 48), (166, 34), (168, 20), (164, 14), (156, 17), (153, 30), (152, 55),
+     (152, 84)],
+    # second b, then the l loop
+    [(152, 84), (160, 85), (169, 79), (173, 68), (170, 59), (164, 58), (165, 63), (173, 63),
+     (181, 59), (187, 46), (192, 29), (192, 17), (186, 14), (180, 26), (178, 50), (178, 72),
+     (181, 82), (187, 85), (194, 80)],
+    # e, ending in a rising tail
+    [(194, 80), (201, 73), (208, 65), (211, 58), (207, 53), (200, 56), (196, 66), (197, 78),
+     (204, 85), (214, 84), (223, 78), (229, 71)],
+]
+I_DOT = (111, 40)
+
+
+def make_title_script():
+    w, h = 241, 113
+    slant, base = 0.24, 84.0
+    # nudge the writing so it sits in the middle of the banner
+    dx, dy = -4, 6
+    body = []
+    for stroke in QUIBBLE_STROKES:
+        pts = [(x + dx, y + dy) for x, y in stroke]
+        body.append(open_path_svg(spline(pts, slant, base + dy), 5.5))
+    x, y = I_DOT[0] + dx, I_DOT[1] + dy
+    x += (base + dy - y) * slant
+    body.append(ellipse(x, y, 3.8, 3.8).svg(fill=BLACK))
+    write("title-script.svg", document(w, h, body))
+
+
+# --------------------------------------------------------------------------
+# Window icon: a little yellow bingo card with a blue grid and a drop shadow,
+# its lower-right corner cut away along a curve.  Flat colours, drawn on the
+# pixel grid so it stays crisp at 16 and 32 pixels.
+# --------------------------------------------------------------------------
+
+ICON_YELLOW = "#ffff80"
+ICON_BLUE = "#0000ff"
+ICON_SHADOW = "#808080"
+
+PIXEL_LETTERS = {
+    "B": ["###.", "#..#", "###.", "#..#", "###."],
+    "I": ["###", ".#.", ".#.", ".#.", "###"],
+    "N": ["#..#", "##.#", "#.##", "#..#", "#..#"],
+}
+
+
+def card_outline(x0, y0, x1, y1, cx, cy, r):
+    """Rectangle x0..x1, y0..y1 with a concave bite of radius r centred on
+    (cx, cy) taken out of its lower-right corner."""
+    ya = cy - math.sqrt(max(r * r - (cx - x1) ** 2, 0.0))
+    xb = cx - math.sqrt(max(r * r - (cy - y1) ** 2, 0.0))
+    a0 = math.degrees(math.atan2(ya - cy, x1 - cx)) % 360
+    a1 = math.degrees(math.atan2(y1 - cy, xb - cx)) % 360
+    sh = Shape().move((x0, y0)).line((x1, y0), (x1, ya))
+    sh.arc(cx, cy, r, r, a0, a1)
+    sh.line((x0, y1))
+    return sh
+
+
+def grid_rects(cols, rows, x0, y0, x1, y1, cx, cy, r):
+    """One-pixel blue grid lines that stop where the corner is cut away."""
+    out = []
+    for x in cols:                       # vertical line occupying x..x+1
+        end = y1
+        dx = cx - (x + 1)
+        if dx < r:
+            end = min(end, cy - math.sqrt(r * r - dx * dx))
+        out.append(rect(x, y0, x + 1, end))
+    for y in rows:
+        end = x1
+        dy = cy - (y + 1)
+        if dy < r:
+            end = min(end, cx - math.sqrt(r * r - dy * dy))
+        out.append(rect(x0, y, end, y + 1))
+    return out
+
+
+def make_icon(size):
+    if size == 32:
+        x0, x1, r, shadow = 1, 29, 10, 2
+        cols, rows = [10, 19], [9, 15, 21]
+        letters = [("B", 4), ("I", 13), ("N", 22)]
+        letter_top = 3
+    else:
+        x0, x1, r, shadow = 1, 14, 5, 2
+        cols, rows = [5, 9], [5, 9]
+        letters = []
+    c = x1                              # the bite is centred on the corner
+    body = []
+    body.append(card_outline(x0, x0, x1, x1, c, c, r).moved(shadow, shadow).svg(fill=ICON_SHADOW))
+    body.append(card_outline(x0, x0, x1, x1, c, c, r).svg(fill=BLACK))
+    body.append(card_outline(x0 + 1, x0 + 1, x1 - 1, x1 - 1, c, c, r + 1).svg(fill=ICON_YELLOW))
+    for g in grid_rects(cols, rows, x0 + 1, x0 + 1, x1 - 1, x1 - 1, c, c, r + 1):
+        body.append(g.svg(fill=ICON_BLUE))
+    for ch, lx in letters:
+        for j, row in enumerate(PIXEL_LETTERS[ch]):
+            for i, bit in enumerate(row):
+                if bit == "#":
+                    body.append('<rect x="%d" y="%d" width="1" height="1" fill="%s"/>'
+                                % (lx + i, letter_top + j, ICON_BLUE))
+    write("icon-%d.svg" % size, document(size, size, body))
+
+
+# --------------------------------------------------------------------------
+# The bee: a cartoon bumble-bee in black and orange for the about box.
+# --------------------------------------------------------------------------
+
+ORANGE = "#ff8000"
+
+
+def ellipse_band(cx, cy, rx, ry, xa, xb, steps=10):
+    """The part of an ellipse between the verticals x = xa and x = xb, as a
+    polygon, so a body can be striped without clipping."""
+    xa, xb = max(xa, cx - rx), min(xb, cx + rx)
+    top, bot = [], []
+    for i in range(steps + 1):
+        x = xa + (xb - xa) * i / float(steps)
+        t = max(0.0, 1.0 - ((x - cx) / rx) ** 2)
+        h = ry * math.sqrt(t)
+        top.append((x, cy - h))
+        bot.append((x, cy + h))
+    return poly(*(top + bot[::-1]))
+
+
+def tilted(shape, cx, cy, deg):
+    return shape.mapped(rotate_about(cx, cy, deg))
+
+
+def make_bee():
+    w, h = 60, 57
+    body = []
+    bx, by, brx, bry = 33.0, 35.0, 16.0, 11.5      # the striped abdomen
+    tilt = -12.0                                    # bottom raised a little
+    # stinger, poking out behind
+    body.append(tilted(poly((bx + brx - 2, by - 2.2), (bx + brx + 8, by + 0.5), (bx + brx - 2, by + 3)),
+                       bx, by, tilt).svg(fill=BLACK))
+    # wings behind the body: pale, with a white rim
+    for (wx, wy, wrx, wry, wa) in ((30, 17, 7.5, 11.5, -25), (40, 18, 6.5, 10.0, 20)):
+        wing = tilted(ellipse(wx, wy, wrx, wry), wx, wy, wa)
+        body.append(wing.svg(fill="#e8f0f8", stroke=WHITE, width=1.6))
+        vein = tilted(Shape().move((wx, wy + wry - 2)).line((wx, wy - wry + 4)), wx, wy, wa)
+        body.append('<path d="%s" fill="none" stroke="#ffffff" stroke-width="0.8"/>' % vein.d().replace(" Z", ""))
+    # abdomen: orange with black bands, outlined
+    body.append(tilted(ellipse(bx, by, brx, bry), bx, by, tilt).svg(fill=ORANGE))
+    for xa, xb in ((bx - 6.5, bx - 1.5), (bx + 3.5, bx + 8.5), (bx + 13, bx + 20)):
+        body.append(tilted(ellipse_band(bx, by, brx, bry, xa, xb), bx, by, tilt).svg(fill=BLACK))
+    body.append(tilted(ellipse(bx, by, brx, bry), bx, by, tilt).svg(fill="none", stroke=BLACK, width=1.4))
+    # head
+    hx, hy, hr = 15.5, 33.0, 8.5
+    body.append(ellipse(hx, hy, hr, hr).svg(fill=BLACK))
+    # antennae curling forward, with knobs
+    for pts, knob in (([(14, 26), (12, 18), (8, 12), (4, 11)], (4, 11)),
+                      ([(18, 26), (19, 17), (17, 10), (13, 7)], (13, 7))):
+        body.append(open_path_svg(spline(pts), 1.5))
+        body.append(ellipse(knob[0], knob[1], 2.1, 2.1).svg(fill=BLACK))
+    # a big friendly eye and a smile
+    body.append(ellipse(12.5, 31.0, 3.3, 3.6).svg(fill=WHITE))
+    body.append(ellipse(11.6, 31.3, 1.6, 1.8).svg(fill=BLACK))
+    body.append(open_path_svg(spline([(8.5, 36.5), (11, 38.6), (14.5, 38.4)]), 1.2, colour=ORANGE))
+    # little legs under the body
+    for lx in (26, 32, 38):
+        body.append(open_path_svg(spline([(lx, 45), (lx - 1.5, 49), (lx - 3.5, 51)]), 1.6))
+    write("bee.svg", document(w, h, body, GREY))
+
+
+# --------------------------------------------------------------------------
+# The team: three cheerful office workers, head and shoulders, for the about
+# box.  Each is a suit, a shirt collar and tie, a neck, a head and some hair.
+# --------------------------------------------------------------------------
+
+SKIN = ["#f0c8a0", "#c89060", "#f8d8b8"]
+
+
+def worker(cx, suit, tie, skin, hair, style):
+    out = []
+    top = 78.0
+    # shoulders and jacket
+    jacket = Shape().move((cx - 27, top))
+    jacket.curve((cx - 27, 62), (cx - 22, 55), (cx - 9, 53))
+    jacket.line((cx + 9, 53))
+    jacket.curve((cx + 22, 55), (cx + 27, 62), (cx + 27, top))
+    out.append(jacket.svg(fill=suit, stroke=BLACK, width=1))
+    # shirt front
+    out.append(poly((cx - 8, 53), (cx + 8, 53), (cx, 72)).svg(fill=WHITE, stroke=BLACK, width=0.8))
+    # neck
+    out.append(rect(cx - 5, 42, cx + 5, 54).svg(fill=skin))
+    # collar points
+    out.append(poly((cx - 6, 51), (cx, 55), (cx - 3, 59), (cx - 9, 53)).svg(fill=WHITE, stroke=BLACK, width=0.8))
+    out.append(poly((cx + 6, 51), (cx, 55), (cx + 3, 59), (cx + 9, 53)).svg(fill=WHITE, stroke=BLACK, width=0.8))
+    # tie: knot and blade
+    out.append(poly((cx - 2.5, 55), (cx + 2.5, 55), (cx + 2, 59), (cx - 2, 59)).svg(fill=tie, stroke=BLACK, width=0.7))
+    out.append(poly((cx - 2, 59), (cx + 2, 59), (cx + 3.5, 71), (cx, 75), (cx - 3.5, 71)).svg(fill=tie, stroke=BLACK, width=0.7))
+    # hair that falls behind the head
+    if style == "long":
+        back = Shape().move((cx - 14, 50))
+        back.curve((cx - 17, 30), (cx - 15, 12), (cx, 11))
+        back.curve((cx + 15, 12), (cx + 17, 30), (cx + 14, 50))
+        back.line((cx - 14, 50))
+        out.append(back.svg(fill=hair, stroke=BLACK, width=0.8))
+    # ears (hidden under long hair) and head
+    if style != "long":
+        out.append(ellipse(cx - 11.5, 32, 2.5, 3.5).svg(fill=skin, stroke=BLACK, width=0.8))
+        out.append(ellipse(cx + 11.5, 32, 2.5, 3.5).svg(fill=skin, stroke=BLACK, width=0.8))
+    out.append(ellipse(cx, 30, 11.5, 14).svg(fill=skin, stroke=BLACK, width=1))
+    # hair on top
+    if style == "short":
+        cap = Shape().move((cx - 12, 28))
+        cap.curve((cx - 13, 18), (cx - 7, 14), (cx, 14))
+        cap.curve((cx + 8, 14), (cx + 13, 18), (cx + 12, 28))
+        cap.curve((cx + 10, 22), (cx + 6, 21), (cx + 2, 22))
+        cap.curve((cx - 3, 20), (cx - 9, 21), (cx - 12, 28))
+        out.append(cap.svg(fill=hair, stroke=BLACK, width=0.8))
+    elif style == "long":
+        fringe = Shape().move((cx - 12, 30))
+        fringe.curve((cx - 13, 18), (cx - 7, 14), (cx, 14))
+        fringe.curve((cx + 7, 14), (cx + 13, 18), (cx + 12, 30))
+        fringe.curve((cx + 8, 24), (cx + 3, 21), (cx - 4, 23))
+        fringe.curve((cx - 8, 24), (cx - 11, 27), (cx - 12, 30))
+        out.append(fringe.svg(fill=hair, stroke=BLACK, width=0.8))
+    elif style == "bald":
+        for side in (-1, 1):
+            # a fringe of grey hair round the back of the head, above the ears
+            tuft = Shape().move((cx + side * 11.2, 35))
+            tuft.curve((cx + side * 13.2, 29), (cx + side * 12.6, 23), (cx + side * 10.2, 19.5))
+            tuft.curve((cx + side * 10.4, 25), (cx + side * 10.2, 30), (cx + side * 11.2, 35))
+            out.append(tuft.svg(fill=hair, stroke=BLACK, width=0.6))
+        # glasses
+        for side in (-1, 1):
+            out.append(ellipse(cx + side * 4.6, 30, 3.6, 3).svg(fill="none", stroke=BLACK, width=1.1))
+        out.append(open_path_svg(Shape().move((cx - 1, 30)).line((cx + 1, 30)), 1.0))
+    # eyes, eyebrows, nose and a smile
+    for side in (-1, 1):
+        out.append(ellipse(cx + side * 4.6, 30.5, 1.3, 1.5).svg(fill=BLACK))
+        if style != "bald":
+            out.append(open_path_svg(spline([(cx + side * 2.5, 26.5), (cx + side * 4.6, 25.6),
+                                             (cx + side * 6.8, 26.6)]), 0.9))
+    out.append(open_path_svg(spline([(cx, 32), (cx - 1.2, 35.5), (cx + 0.6, 36)]), 0.9))
+    out.append(open_path_svg(spline([(cx - 4.5, 38.5), (cx, 41.2), (cx + 4.5, 38.5)]), 1.1))
+    return out
+
+
+def make_team():
+    w, h = 172, 76
+    body = []
+    body += worker(29, "#404878", "#c00000", SKIN[0], "#6a3a10", "short")
+    body += worker(143, "#505050", "#008000", SKIN[2], "#a0a0a0", "bald")
+    body += worker(86, "#7a4a2a", "#0000c0", SKIN[1], "#8a3010", "long")
+    write("about-team.svg", document(w, h, body, GREY))
+
+
 def main():
     make_tiles()
     make_free()
+    make_title_poster()
+    make_title_script()
+    make_icon(32)
+    make_icon(16)
+    make_bee()
+    make_team()
 
 
 if __name__ == "__main__":

@@ -1,0 +1,52 @@
+#include "forms/dialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+MessageRequest::Answer QtDialogs::message(const MessageRequest &request)
+{
+    QMessageBox box(m_parent);
+    box.setWindowTitle(request.title);
+    box.setText(request.text);
+    box.setTextFormat(Qt::PlainText);
+    if (!request.detail.isEmpty())
+        box.setInformativeText(request.detail);
+    switch (request.icon) {
+    case MessageRequest::Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MessageRequest::Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MessageRequest::Icon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    if (request.buttons == MessageRequest::Buttons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(request.defaultButton == MessageRequest::Answer::Yes ? QMessageBox::Yes
+                                                                                  : QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return MessageRequest::Answer::Yes;
+    case QMessageBox::No: return MessageRequest::Answer::No;
+    default: return request.buttons == MessageRequest::Buttons::YesNo ? MessageRequest::Answer::No
+                                                                      : MessageRequest::Answer::Ok;
+    }
+}
+
+std::optional<QString> QtDialogs::chooseFile(const FileRequest &request)
+{
+    QFileDialog chooser(m_parent, request.title);
+    chooser.setAcceptMode(QFileDialog::AcceptOpen);
+    chooser.setFileMode(QFileDialog::AnyFile); // a new name may be typed
+    chooser.setNameFilters(request.filters);
+    if (!request.filters.isEmpty())
+        chooser.selectNameFilter(request.filters.first());
+    const QFileInfo preset(request.presetPath);
+    if (!request.presetPath.isEmpty()) {
+        chooser.setDirectory(preset.absolutePath());
+        chooser.selectFile(preset.fileName());
+    }
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return std::nullopt;
+    return chooser.selectedFiles().first();
+}

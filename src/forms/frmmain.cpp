@@ -1,0 +1,513 @@
+#include "forms/frmmain.h"
+
+#include "cards/centerform.h"
+#include "cards/printcards.h"
+#include "forms/artpixmap.h"
+#include "forms/preview.h"
+#include "forms/updown.h"
+#include "list/buzzwordfile.h"
+#include "list/buzzwordpath.h"
+#include "surface/printersurface.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int MinimumBuzzwords = 24;
+constexpr int MostCopies = 25;
+constexpr int InnerWidthTwips = 3855;
+constexpr int InnerHeightTwips = 7545;
+
+QFont interfaceFont(double points, bool bold)
+{
+    QFont font(resolveFontFamily(QString::fromLatin1(SheetFontName)));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+template<typename Widget>
+Widget *named(Widget *widget, const char *objectName)
+{
+    widget->setObjectName(QString::fromLatin1(objectName));
+    return widget;
+}
+
+QLabel *label(QWidget *parent, const char *objectName, const QString &text, double points = 8, bool bold = false)
+{
+    auto *result = named(new QLabel(text, parent), objectName);
+    result->setFont(interfaceFont(points, bold));
+    result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return result;
+}
+
+QLabel *picture(QWidget *parent, const char *objectName, const QString &resource, QSize size,
+                const QString &description)
+{
+    auto *result = named(new QLabel(parent), objectName);
+    result->setPixmap(artPixmap(resource, size, parent->devicePixelRatioF()));
+    result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    result->setAccessibleName(description);
+    result->setAccessibleDescription(description);
+    return result;
+}
+
+QPushButton *button(QWidget *parent, const char *objectName, const QString &caption, const QString &tip = {})
+{
+    auto *result = named(new QPushButton(caption, parent), objectName);
+    result->setAutoDefault(false);
+    if (!tip.isEmpty()) {
+        result->setToolTip(tip);
+        result->setAccessibleDescription(tip);
+    }
+    return result;
+}
+
+} // namespace
+
+frmMain::frmMain(Dialogs &dialogs, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_dialogs(dialogs)
+{
+    setObjectName(u"frmMain"_s);
+    setWindowTitle(tr("Quibbleton"));
+    setWindowIcon(windowIcon());
+    setFont(interfaceFont(8, false));
+    setFixedSize(pixels(0, 0, InnerWidthTwips, InnerHeightTwips).size());
+
+    buildTitleArea();
+
+    SSTab1 = named(new QTabWidget(this), "SSTab1");
+    place(SSTab1, 120, 3000, 3615, 4455);
+    SSTab1->setUsesScrollButtons(false);
+    SSTab1->setDocumentMode(true);
+    const QStringList tabs{tr("Cards"), tr("Buzzwords"), tr("About")};
+    for (const QString &caption : tabs) {
+        auto *page = new QWidget;
+        page->setObjectName(u"tab"_s + QString(caption).remove(u' '));
+        page->installEventFilter(this);
+        SSTab1->addTab(page, caption);
+    }
+    buildCardsTab(SSTab1->widget(0));
+    buildBuzzwordsTab(SSTab1->widget(1));
+    buildAboutTab(SSTab1->widget(2));
+    SSTab1->setCurrentIndex(0);
+    setFocusOrder();
+}
+
+frmMain::~frmMain() = default;
+
+QRect frmMain::pixels(int left, int top, int width, int height) const
+{
+    const ScreenMetrics metrics = screen();
+    const auto x = [&](double twips) { return int(std::lround(twips / metrics.TwipsPerPixelX)); };
+    const auto y = [&](double twips) { return int(std::lround(twips / metrics.TwipsPerPixelY)); };
+    return {x(left), y(top), x(width), y(height)};
+}
+
+void frmMain::place(QWidget *control, int left, int top, int width, int height)
+{
+    control->setProperty("twips", QRect(left, top, width, height));
+    control->setGeometry(pixels(left, top, width, height));
+}
+
+void frmMain::buildTitleArea()
+{
+    // The name's second part overlaps the first one's lower edge; the bee sits over the first.
+    auto *first = picture(this, "OLE1(0)", u":/art/title-script.svg"_s, QSize(241, 113), tr("Quibble, in script lettering"));
+    place(first, 120, 0, 3615, 1695);
+    auto *second = picture(this, "OLE1(1)", u":/art/title-poster.svg"_s, QSize(249, 105), tr("TON, in red poster capitals"));
+    place(second, 120, 1320, 3735, 1575);
+    auto *bee = picture(this, "Picture2", u":/art/bee.svg"_s, QSize(60, 57), tr("A busy bee"));
+    place(bee, 2160, 0, 900, 855);
+    bee->raise();
+}
+
+void frmMain::buildCardsTab(QWidget *page)
+{
+    auto *header = label(page, "Label7", tr("Header"), 9.75, true);
+    place(header, 120, 600, 1335, 255);
+    txtHeader = named(new QLineEdit(tr("Quibbleton"), page), "txtHeader");
+    place(txtHeader, 120, 840, 3375, 285);
+    header->setBuddy(txtHeader);
+
+    auto *footer = label(page, "Label8", tr("Footer"), 9.75, true);
+    place(footer, 120, 1440, 1215, 375);
+    txtFooter = named(new QLineEdit(page), "txtFooter");
+    place(txtFooter, 120, 1680, 3375, 285);
+    footer->setBuddy(txtFooter);
+
+    auto *copies = label(page, "Label1", tr("Copies"), 9.75, true);
+    place(copies, 120, 3000, 1215, 375);
+    txtNumCopies = named(new QLineEdit(u"1"_s, page), "txtNumCopies");
+    txtNumCopies->setAlignment(Qt::AlignRight);
+    txtNumCopies->setReadOnly(true); // only the arrows change it
+    txtNumCopies->installEventFilter(this);
+    place(txtNumCopies, 1080, 3000, 495, 285);
+    copies->setBuddy(txtNumCopies);
+
+    udNumCopies = named(new UpDown(1, MostCopies, page), "udNumCopies");
+    udNumCopies->setAccessibleName(tr("Copies"));
+    udNumCopies->setAccessibleDescription(tr("Number of copies, 1 to %1").arg(MostCopies));
+    place(udNumCopies, 1560, 3000, 240, 285);
+    connect(udNumCopies, &UpDown::valueChanged, this,
+            [this](int value) { txtNumCopies->setText(QString::number(value)); });
+
+    chkPreview = named(new QCheckBox(tr("Preview"), page), "chkPreview");
+    place(chkPreview, 2520, 3000, 975, 375);
+
+    btnPrint = button(page, "btnPrint", tr("Generate Hardcopy"), tr("Print the thing already"));
+    btnPrint->setFont(interfaceFont(13.5, true));
+    place(btnPrint, 120, 3480, 3375, 855);
+    connect(btnPrint, &QPushButton::clicked, this, &frmMain::btnPrint_Click);
+}
+
+void frmMain::buildBuzzwordsTab(QWidget *page)
+{
+    auto *location = label(page, "Label12", tr("Location of buzzword file:"));
+    place(location, 120, 360, 2415, 375);
+    txtPath = named(new QLineEdit(page), "txtPath");
+    place(txtPath, 120, 600, 2895, 375);
+    location->setBuddy(txtPath);
+    btnPath = button(page, "btnPath", u"..."_s);
+    btnPath->setAccessibleName(tr("Choose the buzzword file"));
+    place(btnPath, 3120, 600, 375, 435);
+    connect(btnPath, &QPushButton::clicked, this, &frmMain::btnPath_Click);
+
+    auto *add = label(page, "Label13", tr("Add Buzzwords"));
+    place(add, 120, 1080, 1335, 375);
+    txtAdd = named(new QLineEdit(page), "txtAdd");
+    txtAdd->setToolTip(tr("Buzzword aquisition cubicle"));
+    txtAdd->setAccessibleDescription(txtAdd->toolTip());
+    txtAdd->installEventFilter(this);
+    place(txtAdd, 120, 1320, 3375, 405);
+    add->setBuddy(txtAdd);
+
+    lstBuzzwords = named(new QListView(page), "lstBuzzwords");
+    lstBuzzwords->setModel(&m_buzzwords);
+    lstBuzzwords->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstBuzzwords->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstBuzzwords->setUniformItemSizes(true); // long lists lay out at once
+    lstBuzzwords->setToolTip(tr("Buzzword resources"));
+    lstBuzzwords->setAccessibleName(tr("Buzzwords"));
+    lstBuzzwords->setAccessibleDescription(lstBuzzwords->toolTip());
+    lstBuzzwords->installEventFilter(this);
+    place(lstBuzzwords, 120, 1800, 3375, 2010);
+
+    btnAdd = button(page, "btnAdd", tr("Leverage"), tr("Leverage synergy of buzzword aquisition cubicle"));
+    place(btnAdd, 120, 3960, 1095, 375);
+    connect(btnAdd, &QPushButton::clicked, this, &frmMain::btnAdd_Click);
+    btnDelete = button(page, "btnDelete", tr("Downsize"), tr("Downsize selected buzzword team member"));
+    place(btnDelete, 1320, 3960, 975, 375);
+    connect(btnDelete, &QPushButton::clicked, this, &frmMain::btnDelete_Click);
+    btnAll = button(page, "btnAll", tr("Re-engineer"), tr("Right-size all buzzword resources"));
+    place(btnAll, 2400, 3960, 1095, 375);
+    connect(btnAll, &QPushButton::clicked, this, &frmMain::btnAll_Click);
+}
+
+void frmMain::buildAboutTab(QWidget *page)
+{
+    auto *icon = picture(page, "Picture1", u":/art/icon-32.svg"_s, QSize(32, 32), tr("The Quibbleton icon"));
+    place(icon, 240, 600, 615, 615);
+    place(label(page, "Label3", tr("Quibbleton"), 9.75), 960, 600, 1815, 375);
+    place(label(page, "Label4", tr("Version %1").arg(QStringLiteral(QUIBBLETON_VERSION)), 9.75), 960, 840, 1935, 375);
+    place(label(page, "Label2", tr("Architected by:"), 12, true), 240, 1320, 1935, 375);
+    place(label(page, "Label5", tr("The Quibbleton team"), 9.75), 960, 1800, 1335, 375);
+    place(label(page, "Label6", u"team@quibbleton.example.org"_s, 9.75), 960, 2040, 2055, 255);
+    place(label(page, "Label9", tr("Inspired by:"), 12, true), 240, 2400, 2055, 375);
+    place(label(page, "Label10", tr("Every meeting that"), 9.75), 960, 2760, 1695, 255);
+    place(label(page, "Label11", tr("could have been an e-mail"), 9.75), 960, 3000, 2415, 255);
+    auto *team = picture(page, "Image1", u":/art/about-team.svg"_s, QSize(172, 76),
+                         tr("Three office workers, head and shoulders"));
+    place(team, 600, 3240, 2580, 1140);
+}
+
+void frmMain::setFocusOrder()
+{
+    const QList<QWidget *> order{txtHeader, txtFooter, txtNumCopies, udNumCopies, chkPreview, btnPrint,
+                                 txtPath,   btnPath,   txtAdd,       lstBuzzwords, btnAdd,    btnDelete,
+                                 btnAll,    SSTab1->tabBar()};
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // Places on a tab count from the tab control's corner, tab strip included.
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+        if (auto *page = qobject_cast<QWidget *>(watched); page && page->parentWidget()
+                                                             && SSTab1 && SSTab1->isAncestorOf(page)
+                                                             && SSTab1->indexOf(page) >= 0) {
+            const QPoint offset = page->mapTo(SSTab1, QPoint(0, 0));
+            for (QWidget *control : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                const QRect twips = control->property("twips").toRect();
+                if (!twips.isNull())
+                    control->setGeometry(pixels(twips.x(), twips.y(), twips.width(), twips.height()).translated(-offset));
+            }
+            if (btnPath && txtPath)
+                btnPath->resize(btnPath->width(), txtPath->height());
+        }
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (watched == lstBuzzwords && key->key() == Qt::Key_Delete) {
+        btnDelete_Click();
+        return true;
+    }
+    if (watched != txtNumCopies && watched != txtAdd)
+        return false;
+    int keyAscii = 0;
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        keyAscii = 13;
+    else if (key->key() == Qt::Key_Backspace)
+        keyAscii = 8;
+    else if (!key->text().isEmpty())
+        keyAscii = key->text().at(0).unicode();
+    else
+        return false; // not a character key: arrows, Tab and the like go on as usual
+    if (watched == txtNumCopies) {
+        txtNumCopies_KeyPress(keyAscii);
+        return keyAscii == 0;
+    }
+    txtAdd_KeyPress(keyAscii);
+    return keyAscii == 0;
+}
+
+// ---- Start-up and shut-down ----
+
+void frmMain::form_load()
+{
+    btnPath->resize(btnPath->width(), txtPath->height());
+    GetBuzzwordPath();
+    CenterForm(m_window, screen());
+    GetBuzzwords();
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void frmMain::Form_Unload()
+{
+    SaveBuzzwordPath();
+    if (m_preview)
+        m_preview->close();
+    QCoreApplication::quit();
+}
+
+// ---- The list file and its location ----
+
+void frmMain::GetBuzzwordPath()
+{
+    const StoredBuzzwordPath stored = readBuzzwordPath();
+    if (stored.stored) {
+        txtPath->setText(stored.path);
+        return;
+    }
+    m_dialogs.message({tr("Quibbleton"), tr("No buzzword file!\nClick the 'Buzzwords' tab to add buzzwords."), {},
+                       MessageRequest::Icon::Exclamation});
+    txtPath->setText(defaultBuzzwordPath());
+}
+
+void frmMain::SaveBuzzwordPath()
+{
+    writeBuzzwordPath(txtPath->text());
+}
+
+void frmMain::GetBuzzwords()
+{
+    const QString path = txtPath->text();
+    const QString error = ::GetBuzzwords(m_buzzwords, path);
+    if (!error.isEmpty())
+        m_dialogs.message({tr("Quibbleton"),
+                           tr("The buzzword list could not be read from %1.").arg(QDir::toNativeSeparators(path)),
+                           error, MessageRequest::Icon::Exclamation});
+}
+
+void frmMain::SaveBuzzwords()
+{
+    const QString path = txtPath->text();
+    // The default file's folder is the program's own data folder: make it on first use.
+    if (!path.isEmpty() && path == defaultBuzzwordPath())
+        QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString error = ::SaveBuzzwords(m_buzzwords, path);
+    if (!error.isEmpty())
+        m_dialogs.message({tr("Quibbleton"),
+                           tr("The buzzword list could not be saved to %1.").arg(QDir::toNativeSeparators(path)),
+                           error, MessageRequest::Icon::Exclamation});
+}
+
+void frmMain::btnPath_Click()
+{
+    FileRequest request{tr("Buzzword file location"), txtPath->text(),
+                        {tr("Quibbleton Files (buzzword.txt)"), tr("Text Files (*.txt)"), tr("All Files (*)")}};
+    for (;;) {
+        const std::optional<QString> chosen = m_dialogs.chooseFile(request);
+        if (!chosen)
+            break; // cancelled: the field keeps its text
+        const QFileInfo file(*chosen);
+        const QFileInfo folder(file.absolutePath());
+        QString refusal;
+        if (!folder.isDir())
+            refusal = tr("The folder %1 does not exist.");
+        else if (file.exists() && !(file.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup
+                                                          | QFileDevice::WriteOther)))
+            refusal = tr("%1 is read-only.");
+        else if (!folder.isWritable())
+            refusal = tr("The folder %1 is write-protected.");
+        if (refusal.isEmpty()) {
+            txtPath->setText(QDir::toNativeSeparators(*chosen));
+            break;
+        }
+        const QString shown = QDir::toNativeSeparators(refusal.contains(u"folder"_s) ? folder.filePath() : *chosen);
+        m_dialogs.message({tr("Buzzword file location"), refusal.arg(shown), tr("Please choose another file."),
+                           MessageRequest::Icon::Exclamation});
+        request.presetPath = *chosen;
+    }
+    SaveBuzzwordPath();
+}
+
+// ---- List editing ----
+
+int frmMain::listIndex() const
+{
+    const QModelIndexList selected = lstBuzzwords->selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void frmMain::btnAdd_Click()
+{
+    const QString text = txtAdd->text();
+    if (text.isEmpty())
+        return;
+    if (!m_buzzwords.entries().contains(text)) { // exact and case-sensitive
+        m_buzzwords.AddItem(text);
+        SaveBuzzwords();
+    }
+    txtAdd->clear();
+    txtAdd->setFocus();
+}
+
+void frmMain::txtAdd_KeyPress(int &keyAscii)
+{
+    if (keyAscii == 13)
+        btnAdd_Click();
+}
+
+void frmMain::btnDelete_Click()
+{
+    const int index = listIndex();
+    if (index == -1)
+        return;
+    m_buzzwords.RemoveItem(index);
+    SaveBuzzwords();
+}
+
+void frmMain::btnAll_Click()
+{
+    const auto answer = m_dialogs.message({tr("Re-engineer"),
+                                           tr("Re-engineering the list will remove all buzzwords!\nAre you sure?"),
+                                           {}, MessageRequest::Icon::Question, MessageRequest::Buttons::YesNo,
+                                           MessageRequest::Answer::No});
+    if (answer != MessageRequest::Answer::Yes)
+        return;
+    m_buzzwords.Clear();
+    SaveBuzzwords();
+}
+
+// ---- The print command ----
+
+void frmMain::txtNumCopies_KeyPress(int &keyAscii)
+{
+    if (keyAscii == 8)
+        return;
+    const auto typed = char16_t(keyAscii);
+    if (typed >= u'0' && typed <= u'9')
+        return;
+    keyAscii = 0;
+}
+
+void frmMain::btnPrint_Click()
+{
+    if (m_buzzwords.ListCount() < MinimumBuzzwords) {
+        const QString title = tr("Insufficient Buzzword Headcount");
+        m_dialogs.message({title, tr("This duh-sn't work very well\nwith less than 24 buzzwords..."), {},
+                           MessageRequest::Icon::Exclamation});
+        m_dialogs.message({title,
+                           tr("...and let's face it, if you can't\ncome up with more than 24 buzzwords,\n"
+                              "you probably don't need the card!"),
+                           {}, MessageRequest::Icon::Exclamation});
+        return;
+    }
+    setCursor(Qt::WaitCursor);
+    if (chkPreview->isChecked()) {
+        PrintCards(u"Form"_s, *this);
+        if (m_preview)
+            m_preview->update();
+    } else {
+        bool readable = false;
+        const int copies = txtNumCopies->text().toInt(&readable);
+        m_sheets = readable ? std::clamp(copies, 0, MostCopies) : 0;
+        for (m_sheet = 1; m_sheet <= m_sheets; ++m_sheet)
+            PrintCards(u"Printer"_s, *this);
+    }
+    unsetCursor();
+}
+
+// ---- What a sheet is drawn for ----
+
+QString frmMain::headerText() const
+{
+    return txtHeader->text();
+}
+
+QString frmMain::footerText() const
+{
+    return txtFooter->text();
+}
+
+void frmMain::showPreview()
+{
+    if (!m_preview)
+        m_preview = new Preview(this);
+    m_preview->Show();
+}
+
+DrawSurface &frmMain::previewSurface()
+{
+    return m_preview->surface();
+}
+
+FormWindow &frmMain::previewWindow()
+{
+    return m_preview->window();
+}
+
+std::unique_ptr<PrinterPage> frmMain::openPrinter()
+{
+    return PrinterSurface::openDefaultPrinter(tr("Quibbleton sheet %1 of %2").arg(m_sheet).arg(m_sheets));
+}
+
+void frmMain::showSheetError(const QString &reason)
+{
+    m_dialogs.message({tr("Quibbleton"), tr("Error"), reason, MessageRequest::Icon::Critical});
+}

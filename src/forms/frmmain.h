@@ -1,0 +1,100 @@
+#pragma once
+// The main window: the title area and three tabs ("Cards", "Buzzwords",
+// "About"), start-up and shut-down, the list editing commands, the file
+// location and the print command. It is also what a sheet is drawn for: it
+// hands PrintCards the header and footer texts, the list and the targets.
+
+#include "cards/sheethost.h"
+#include "forms/dialogs.h"
+#include "forms/preview.h"
+#include "forms/widgetwindow.h"
+#include "list/buzzwordlist.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QTabWidget;
+class UpDown;
+
+class frmMain : public QWidget, public SheetHost
+{
+    Q_OBJECT
+public:
+    explicit frmMain(Dialogs &dialogs, QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    // Start-up: runs once before the window is first shown.
+    void form_load();
+
+    // The list file at the path in txtPath; failures warn the user.
+    void GetBuzzwords();
+    void SaveBuzzwords();
+    void GetBuzzwordPath();
+    void SaveBuzzwordPath();
+
+    BuzzwordList &buzzwordList() { return m_buzzwords; }
+    Preview *preview() const { return m_preview; }
+
+    // SheetHost
+    QString headerText() const override;
+    QString footerText() const override;
+    const BuzzwordList &buzzwords() const override { return m_buzzwords; }
+    ScreenMetrics screen() const override { return ScreenMetrics::primary(); }
+    void showPreview() override;
+    DrawSurface &previewSurface() override;
+    FormWindow &previewWindow() override;
+    std::unique_ptr<PrinterPage> openPrinter() override;
+    void showSheetError(const QString &reason) override;
+
+public slots:
+    void btnPrint_Click();
+    void btnAdd_Click();
+    void btnDelete_Click();
+    void btnAll_Click();
+    void btnPath_Click();
+    void txtNumCopies_KeyPress(int &keyAscii);
+    void txtAdd_KeyPress(int &keyAscii);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Form_Unload();
+    void buildTitleArea();
+    void buildCardsTab(QWidget *page);
+    void buildBuzzwordsTab(QWidget *page);
+    void buildAboutTab(QWidget *page);
+    void setFocusOrder();
+    int listIndex() const;
+    // Twips on the window to pixels.
+    QRect pixels(int left, int top, int width, int height) const;
+    void place(QWidget *control, int left, int top, int width, int height);
+
+    Dialogs &m_dialogs;
+    BuzzwordList m_buzzwords;
+    WidgetWindow m_window{*this};
+    QPointer<Preview> m_preview;
+    int m_sheet = 0;
+    int m_sheets = 0;
+
+    QTabWidget *SSTab1 = nullptr;
+    QLineEdit *txtHeader = nullptr;
+    QLineEdit *txtFooter = nullptr;
+    QLineEdit *txtNumCopies = nullptr;
+    UpDown *udNumCopies = nullptr;
+    QCheckBox *chkPreview = nullptr;
+    QPushButton *btnPrint = nullptr;
+    QLineEdit *txtPath = nullptr;
+    QPushButton *btnPath = nullptr;
+    QLineEdit *txtAdd = nullptr;
+    QListView *lstBuzzwords = nullptr;
+    QPushButton *btnAdd = nullptr;
+    QPushButton *btnDelete = nullptr;
+    QPushButton *btnAll = nullptr;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// A top-level widget as the drawing code moves it: outer size (frame
+// included) and position in twips, through the screen's pixel metrics.
+
+#include "surface/formwindow.h"
+#include "surface/screenmetrics.h"
+
+class QWidget;
+
+class WidgetWindow : public FormWindow
+{
+public:
+    explicit WidgetWindow(QWidget &widget) : m_widget(widget) {}
+
+    double Left() const override;
+    double Top() const override;
+    double Width() const override;
+    double Height() const override;
+    void SetLeft(double twips) override;
+    void SetTop(double twips) override;
+    void SetWidth(double twips) override;
+    void SetHeight(double twips) override;
+
+private:
+    ScreenMetrics screen() const { return ScreenMetrics::primary(); }
+    QWidget &m_widget;
+};
