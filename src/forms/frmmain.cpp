@@ -108,6 +108,7 @@ frmMain::frmMain(Dialogs &dialogs, QWidget *parent)
     buildAboutTab(SSTab1->widget(2));
     SSTab1->setCurrentIndex(0);
     setFocusOrder();
+    txtHeader->setFocus();
 }
 
 frmMain::~frmMain() = default;

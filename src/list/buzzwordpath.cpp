@@ -34,6 +34,6 @@ QString defaultBuzzwordPath()
 {
     // An installed program's own folder is not writable, so the list lives
     // in the per-user data folder instead.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    return QDir::toNativeSeparators(folder + u"/Buzzwords.txt"_s);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir::toNativeSeparators(folder + u"/Quibbleton/Buzzwords.txt"_s);
 }

@@ -76,7 +76,11 @@ void PainterSurface::Line(double x1, double y1, double x2, double y2, int colour
     pen.setColor(QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
+    // Outlines one device pixel wide stay crisp; smoothing would blur them to grey.
+    const bool smooth = p.testRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+    p.setRenderHint(QPainter::Antialiasing, smooth);
 }
 
 void PainterSurface::PaintPicture(Picture picture, double x, double y, double width, double height)

@@ -1,0 +1,76 @@
+#pragma once
+// A main window in a world of its own: settings and data folders in a
+// temporary folder, dialogs answered by script, widgets found by object name.
+
+#include "forms/frmmain.h"
+#include "scripteddialogs.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+class MainWindowFixture
+{
+public:
+    MainWindowFixture()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("config")));
+        qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
+    }
+
+    // As if a path had been remembered by an earlier run.
+    void storePath(const QString &path)
+    {
+        QSettings settings;
+        settings.setValue(QStringLiteral("Config/Buzzword Path"), path);
+    }
+
+    QString storedPath() const
+    {
+        QSettings settings;
+        return settings.value(QStringLiteral("Config/Buzzword Path"), QStringLiteral("<none>")).toString();
+    }
+
+    QString listPath() const { return dir.filePath(QStringLiteral("Buzzwords.txt")); }
+
+    void writeList(const QByteArray &bytes) const
+    {
+        QFile file(listPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray fileBytes(const QString &path = {}) const
+    {
+        QFile file(path.isEmpty() ? listPath() : path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    // Starts the window as the program does: load, then show.
+    frmMain &start()
+    {
+        window = std::make_unique<frmMain>(dialogs);
+        window->form_load();
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qWarning("the main window was not exposed");
+        return *window;
+    }
+
+    template<typename Widget>
+    Widget *find(const char *name) const
+    {
+        auto *widget = window->findChild<Widget *>(QString::fromLatin1(name));
+        if (!widget)
+            qWarning("no widget %s", name);
+        return widget;
+    }
+
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<frmMain> window;
+};

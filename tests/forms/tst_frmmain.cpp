@@ -1,0 +1,491 @@
+// The main window driven as a user would: start-up, list editing with its
+// saves, the file location, and the print command. No printer is reachable
+// here (CUPS points at a socket that does not exist), so every printed sheet
+// ends in the "Error" box, which tells how many sheets were attempted.
+#include "list/buzzwordpath.h"
+#include "mainwindowfixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QToolButton>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray numberedList(int count)
+{
+    QByteArray bytes;
+    for (int i = 1; i <= count; ++i)
+        bytes += "word " + QByteArray::number(i) + "\r\n";
+    return bytes;
+}
+
+void selectRow(QListView *view, int row)
+{
+    view->selectionModel()->select(view->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+}
+
+} // namespace
+
+class tst_frmMain : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void firstStart();
+    void secondStartRemembersTheLocation();
+    void storedSentinelAndEmptyPath();
+    void unreadableListWarnsAtStart();
+    void addingEntries();
+    void removingEntries();
+    void reengineering();
+    void failedSaveWarnsAndKeepsTheList();
+    void choosingTheFile();
+    void chooserRefusesReadOnlyFile();
+    void tooFewBuzzwords();
+    void previewDrawsOneSheet();
+    void copiesPrintOneSheetEach();
+    void copiesField();
+    void closingEndsThePreviewToo();
+};
+
+void tst_frmMain::initTestCase()
+{
+    QCoreApplication::setOrganizationName(u"Quibbleton"_s);
+    QCoreApplication::setApplicationName(u"Quibbleton"_s);
+    qputenv("CUPS_SERVER", "/nonexistent/quibbleton-test.sock");
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
+}
+
+void tst_frmMain::firstStart()
+{
+    MainWindowFixture f;
+    frmMain &window = f.start();
+
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    const MessageRequest &warning = f.dialogs.messages.first();
+    QCOMPARE(warning.title, u"Quibbleton"_s);
+    QCOMPARE(warning.text, u"No buzzword file!\nClick the 'Buzzwords' tab to add buzzwords."_s);
+    QCOMPARE(warning.icon, MessageRequest::Icon::Exclamation);
+    QCOMPARE(warning.buttons, MessageRequest::Buttons::Ok);
+
+    const QString expectedPath = f.dir.filePath(u"data/Quibbleton/Buzzwords.txt"_s);
+    QCOMPARE(f.find<QLineEdit>("txtPath")->text(), expectedPath);
+    QCOMPARE(window.buzzwordList().ListCount(), 0);
+    QCOMPARE(f.find<QTabWidget>("SSTab1")->currentIndex(), 0);
+    QCOMPARE(f.find<QTabWidget>("SSTab1")->tabText(1), u"Buzzwords"_s);
+    QCOMPARE(f.find<QLineEdit>("txtHeader")->text(), u"Quibbleton"_s);
+    QCOMPARE(f.find<QLineEdit>("txtFooter")->text(), QString());
+    QCOMPARE(f.find<QLineEdit>("txtNumCopies")->text(), u"1"_s);
+    QVERIFY(!f.find<QCheckBox>("chkPreview")->isChecked());
+    QCOMPARE(f.find<QPushButton>("btnPath")->height(), f.find<QLineEdit>("txtPath")->height());
+    QCOMPARE(window.windowTitle(), u"Quibbleton"_s);
+    QCOMPARE(window.size(), QSize(257, 503));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_COMPARE(QApplication::focusWidget(), f.find<QWidget>("txtHeader"));
+
+    // The default file is written, its folder made, with the first entry.
+    QTest::keyClicks(f.find<QLineEdit>("txtAdd"), u"Synergy"_s);
+    QTest::mouseClick(f.find<QPushButton>("btnAdd"), Qt::LeftButton);
+    QCOMPARE(f.fileBytes(expectedPath), QByteArray("Synergy\r\n"));
+}
+
+void tst_frmMain::secondStartRemembersTheLocation()
+{
+    MainWindowFixture f;
+    f.start();
+    const QString path = f.find<QLineEdit>("txtPath")->text();
+    f.window->close();
+    QCOMPARE(f.storedPath(), path);
+
+    f.dialogs.messages.clear();
+    f.start();
+    QCOMPARE(f.dialogs.messages.size(), 0);
+    QCOMPARE(f.find<QLineEdit>("txtPath")->text(), path);
+
+    // A path typed by hand is what closing stores.
+    f.find<QLineEdit>("txtPath")->setText(f.listPath());
+    f.window->close();
+    QCOMPARE(f.storedPath(), f.listPath());
+}
+
+void tst_frmMain::storedSentinelAndEmptyPath()
+{
+    {
+        MainWindowFixture f;
+        f.storePath(QString::fromLatin1(NoFileSentinel));
+        f.start();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+    }
+    {
+        MainWindowFixture f;
+        f.storePath(u"**NOFILE**"_s); // not the sentinel: taken as a path
+        f.start();
+        QCOMPARE(f.dialogs.messages.size(), 0);
+        QCOMPARE(f.find<QLineEdit>("txtPath")->text(), u"**NOFILE**"_s);
+    }
+    {
+        MainWindowFixture f;
+        f.storePath(QString());
+        frmMain &window = f.start();
+        QCOMPARE(f.dialogs.messages.size(), 0);
+        QCOMPARE(f.find<QLineEdit>("txtPath")->text(), QString());
+        QCOMPARE(window.buzzwordList().ListCount(), 0);
+        window.close();
+        QCOMPARE(f.storedPath(), QString());
+    }
+}
+
+void tst_frmMain::unreadableListWarnsAtStart()
+{
+    MainWindowFixture f;
+    f.storePath(f.dir.path()); // a folder, not a file
+    frmMain &window = f.start();
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QCOMPARE(f.dialogs.messages.first().icon, MessageRequest::Icon::Exclamation);
+    QVERIFY(f.dialogs.messages.first().text.contains(f.dir.path()));
+    QVERIFY(!f.dialogs.messages.first().detail.isEmpty());
+    QCOMPARE(window.buzzwordList().ListCount(), 0);
+
+    MainWindowFixture missing;
+    missing.storePath(missing.listPath());
+    missing.start();
+    QCOMPARE(missing.dialogs.messages.size(), 0); // a missing file is no news
+}
+
+void tst_frmMain::addingEntries()
+{
+    MainWindowFixture f;
+    f.storePath(f.listPath());
+    f.writeList("Synergy\r\n");
+    f.start();
+    auto *txtAdd = f.find<QLineEdit>("txtAdd");
+    auto *btnAdd = f.find<QPushButton>("btnAdd");
+    f.find<QTabWidget>("SSTab1")->setCurrentIndex(1);
+
+    struct Step
+    {
+        QString typed;
+        bool byEnter;
+        QByteArray file;
+    };
+    const QList<Step> steps{
+        {u"leverage"_s, false, "leverage\r\nSynergy\r\n"},
+        {u"Leverage"_s, true, "Leverage\r\nleverage\r\nSynergy\r\n"},        // differs by case
+        {u"Synergy"_s, false, "Leverage\r\nleverage\r\nSynergy\r\n"},         // already there
+        {u"Synergy "_s, true, "Leverage\r\nleverage\r\nSynergy\r\nSynergy \r\n"}, // trailing space
+        {u"   "_s, false, "   \r\nLeverage\r\nleverage\r\nSynergy\r\nSynergy \r\n"}, // spaces only
+    };
+    for (const Step &step : steps) {
+        QTest::keyClicks(txtAdd, step.typed);
+        if (step.byEnter)
+            QTest::keyClick(txtAdd, Qt::Key_Return);
+        else
+            QTest::mouseClick(btnAdd, Qt::LeftButton);
+        QCOMPARE(f.fileBytes(), step.file);
+        QCOMPARE(txtAdd->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), txtAdd);
+    }
+
+    // Nothing typed: nothing happens, and the file is not rewritten.
+    QFile::remove(f.listPath());
+    QTest::mouseClick(btnAdd, Qt::LeftButton);
+    QTest::keyClick(txtAdd, Qt::Key_Return);
+    QVERIFY(!QFile::exists(f.listPath()));
+    QCOMPARE(f.dialogs.messages.size(), 0);
+}
+
+void tst_frmMain::removingEntries()
+{
+    MainWindowFixture f;
+    f.storePath(f.listPath());
+    f.writeList("b\r\na\r\nc\r\n");
+    frmMain &window = f.start();
+    f.find<QTabWidget>("SSTab1")->setCurrentIndex(1);
+    auto *list = f.find<QListView>("lstBuzzwords");
+    auto *btnDelete = f.find<QPushButton>("btnDelete");
+
+    // No selection: nothing happens, the file is not rewritten.
+    QTest::mouseClick(btnDelete, Qt::LeftButton);
+    QCOMPARE(f.fileBytes(), QByteArray("b\r\na\r\nc\r\n"));
+
+    selectRow(list, 1);
+    QTest::mouseClick(btnDelete, Qt::LeftButton);
+    QCOMPARE(f.fileBytes(), QByteArray("a\r\nc\r\n"));
+    QVERIFY(list->selectionModel()->selectedRows().isEmpty()); // nothing else gets selected
+
+    // The Delete key in the list does what "Downsize" does.
+    selectRow(list, 0);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(f.fileBytes(), QByteArray("c\r\n"));
+
+    selectRow(list, 0);
+    QTest::mouseClick(btnDelete, Qt::LeftButton);
+    QCOMPARE(f.fileBytes(), QByteArray());
+    QCOMPARE(window.buzzwordList().ListCount(), 0);
+}
+
+void tst_frmMain::reengineering()
+{
+    MainWindowFixture f;
+    f.storePath(f.listPath());
+    f.writeList("a\r\nb\r\n");
+    frmMain &window = f.start();
+    auto *btnAll = f.find<QPushButton>("btnAll");
+    f.find<QTabWidget>("SSTab1")->setCurrentIndex(1);
+
+    f.dialogs.answers = {MessageRequest::Answer::No};
+    QTest::mouseClick(btnAll, Qt::LeftButton);
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    const MessageRequest &question = f.dialogs.messages.first();
+    QCOMPARE(question.title, u"Re-engineer"_s);
+    QCOMPARE(question.text, u"Re-engineering the list will remove all buzzwords!\nAre you sure?"_s);
+    QCOMPARE(question.icon, MessageRequest::Icon::Question);
+    QCOMPARE(question.buttons, MessageRequest::Buttons::YesNo);
+    QCOMPARE(question.defaultButton, MessageRequest::Answer::No);
+    QCOMPARE(f.fileBytes(), QByteArray("a\r\nb\r\n"));
+    QCOMPARE(window.buzzwordList().ListCount(), 2);
+
+    f.dialogs.answers = {MessageRequest::Answer::Yes};
+    QTest::mouseClick(btnAll, Qt::LeftButton);
+    QCOMPARE(f.fileBytes(), QByteArray());
+    QCOMPARE(window.buzzwordList().ListCount(), 0);
+
+    // Asked again on an empty list; Yes rewrites the empty file.
+    QFile::remove(f.listPath());
+    f.dialogs.answers = {MessageRequest::Answer::Yes};
+    QTest::mouseClick(btnAll, Qt::LeftButton);
+    QCOMPARE(f.dialogs.messages.size(), 3);
+    QVERIFY(QFile::exists(f.listPath()));
+    QCOMPARE(f.fileBytes(), QByteArray());
+}
+
+void tst_frmMain::failedSaveWarnsAndKeepsTheList()
+{
+    MainWindowFixture f;
+    const QString folder = f.dir.filePath(u"later"_s);
+    const QString path = folder + u"/Buzzwords.txt"_s;
+    f.storePath(path);
+    frmMain &window = f.start();
+    auto *txtAdd = f.find<QLineEdit>("txtAdd");
+
+    QTest::keyClicks(txtAdd, u"first"_s);
+    QTest::keyClick(txtAdd, Qt::Key_Return);
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    const MessageRequest &warning = f.dialogs.messages.first();
+    QCOMPARE(warning.title, u"Quibbleton"_s);
+    QCOMPARE(warning.icon, MessageRequest::Icon::Exclamation);
+    QVERIFY2(warning.text.contains(path), qPrintable(warning.text));
+    QVERIFY2(warning.detail.contains(u"does not exist"_s), qPrintable(warning.detail));
+    QCOMPARE(window.buzzwordList().entries(), QStringList{u"first"_s});
+
+    // The next change tries again, and writes the whole list.
+    QVERIFY(QDir().mkpath(folder));
+    QTest::keyClicks(txtAdd, u"second"_s);
+    QTest::keyClick(txtAdd, Qt::Key_Return);
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QCOMPARE(f.fileBytes(path), QByteArray("first\r\nsecond\r\n"));
+}
+
+void tst_frmMain::choosingTheFile()
+{
+    MainWindowFixture f;
+    f.storePath(f.listPath());
+    f.writeList("mine\r\n");
+    frmMain &window = f.start();
+    auto *txtPath = f.find<QLineEdit>("txtPath");
+    auto *btnPath = f.find<QPushButton>("btnPath");
+    f.find<QTabWidget>("SSTab1")->setCurrentIndex(1);
+
+    // An existing file with other entries: the list shown stays, the next change overwrites it.
+    const QString other = f.dir.filePath(u"other.txt"_s);
+    QFile otherFile(other);
+    QVERIFY(otherFile.open(QIODevice::WriteOnly));
+    otherFile.write("theirs\r\n");
+    otherFile.close();
+    f.dialogs.files = {other};
+    QTest::mouseClick(btnPath, Qt::LeftButton);
+    QCOMPARE(f.dialogs.fileRequests.size(), 1);
+    const FileRequest &request = f.dialogs.fileRequests.first();
+    QCOMPARE(request.title, u"Buzzword file location"_s);
+    QCOMPARE(request.presetPath, f.listPath());
+    QCOMPARE(request.filters, (QStringList{u"Quibbleton Files (buzzword.txt)"_s, u"Text Files (*.txt)"_s,
+                                           u"All Files (*)"_s}));
+    QCOMPARE(txtPath->text(), other);
+    QCOMPARE(f.storedPath(), other);
+    QCOMPARE(window.buzzwordList().entries(), QStringList{u"mine"_s});
+    QCOMPARE(f.fileBytes(other), QByteArray("theirs\r\n"));
+    QTest::keyClicks(f.find<QLineEdit>("txtAdd"), u"more"_s);
+    QTest::keyClick(f.find<QLineEdit>("txtAdd"), Qt::Key_Return);
+    QCOMPARE(f.fileBytes(other), QByteArray("mine\r\nmore\r\n"));
+
+    // Cancelled: the field keeps its text, which is stored again.
+    f.storePath(u"something else"_s);
+    QTest::mouseClick(btnPath, Qt::LeftButton);
+    QCOMPARE(txtPath->text(), other);
+    QCOMPARE(f.storedPath(), other);
+
+    // A new name in an existing folder is accepted.
+    const QString fresh = f.dir.filePath(u"fresh.txt"_s);
+    f.dialogs.files = {fresh};
+    QTest::mouseClick(btnPath, Qt::LeftButton);
+    QCOMPARE(txtPath->text(), fresh);
+    QCOMPARE(f.dialogs.messages.size(), 0);
+}
+
+void tst_frmMain::chooserRefusesReadOnlyFile()
+{
+    MainWindowFixture f;
+    f.storePath(f.listPath());
+    f.start();
+    const QString locked = f.dir.filePath(u"locked.txt"_s);
+    QFile lockedFile(locked);
+    QVERIFY(lockedFile.open(QIODevice::WriteOnly));
+    lockedFile.close();
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner));
+    const QString good = f.dir.filePath(u"good.txt"_s);
+    f.dialogs.files = {locked, f.dir.filePath(u"no/such/folder.txt"_s), good};
+
+    QTest::mouseClick(f.find<QPushButton>("btnPath"), Qt::LeftButton);
+    QCOMPARE(f.dialogs.fileRequests.size(), 3);
+    QCOMPARE(f.dialogs.fileRequests.at(1).presetPath, locked); // opens again where the user was
+    QCOMPARE(f.dialogs.messages.size(), 2);
+    QVERIFY(f.dialogs.messages.at(0).text.contains(u"read-only"_s));
+    QVERIFY(f.dialogs.messages.at(1).text.contains(u"does not exist"_s));
+    QCOMPARE(f.find<QLineEdit>("txtPath")->text(), good);
+}
+
+void tst_frmMain::tooFewBuzzwords()
+{
+    MainWindowFixture f;
+    f.storePath(f.listPath());
+    f.writeList(numberedList(23));
+    frmMain &window = f.start();
+    f.find<QCheckBox>("chkPreview")->setChecked(true);
+    f.dialogs.onMessage = [&](const MessageRequest &) { QCOMPARE(window.cursor().shape(), Qt::ArrowCursor); };
+    QTest::mouseClick(f.find<QPushButton>("btnPrint"), Qt::LeftButton);
+
+    QCOMPARE(f.dialogs.messages.size(), 2);
+    for (const MessageRequest &warning : f.dialogs.messages) {
+        QCOMPARE(warning.title, u"Insufficient Buzzword Headcount"_s);
+        QCOMPARE(warning.icon, MessageRequest::Icon::Exclamation);
+        QCOMPARE(warning.buttons, MessageRequest::Buttons::Ok);
+    }
+    QCOMPARE(f.dialogs.messages[0].text, u"This duh-sn't work very well\nwith less than 24 buzzwords..."_s);
+    QCOMPARE(f.dialogs.messages[1].text, u"...and let's face it, if you can't\ncome up with more than 24 buzzwords,\n"
+                                         u"you probably don't need the card!"_s);
+    QVERIFY(!window.preview());
+}
+
+void tst_frmMain::previewDrawsOneSheet()
+{
+    MainWindowFixture f;
+    f.storePath(f.listPath());
+    f.writeList(numberedList(24));
+    frmMain &window = f.start();
+    f.find<QCheckBox>("chkPreview")->setChecked(true);
+    auto *up = f.find<QWidget>("udNumCopies");
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(up, Qt::Key_Up);
+    QCOMPARE(f.find<QLineEdit>("txtNumCopies")->text(), u"5"_s);
+
+    QTest::mouseClick(f.find<QPushButton>("btnPrint"), Qt::LeftButton);
+    QVERIFY(window.preview());
+    QVERIFY(window.preview()->isVisible());
+    QCOMPARE(window.preview()->windowTitle(), u"Quibbleton Preview"_s);
+    QCOMPARE(f.dialogs.messages.size(), 0); // no printer was asked for
+    const QImage sheet = window.preview()->drawing();
+    QCOMPARE(sheet.pixelColor(5, 5), QColor(Qt::white));
+    // The first card's B tile, one pixel inside the outline at (100, header band) twips.
+    const int bandPixels = int(window.preview()->surface().TextHeight({}) * 3 / 15);
+    QCOMPARE(sheet.pixelColor(100 / 15 + 3, bandPixels + 3), QColor(192, 192, 192));
+    QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+}
+
+void tst_frmMain::copiesPrintOneSheetEach()
+{
+    MainWindowFixture f;
+    f.storePath(f.listPath());
+    f.writeList(numberedList(30));
+    frmMain &window = f.start();
+    auto *up = f.find<QWidget>("udNumCopies");
+    QTest::keyClick(up, Qt::Key_Up);
+    QTest::keyClick(up, Qt::Key_Up);
+    QList<Qt::CursorShape> pointerWhileShown;
+    f.dialogs.onMessage = [&](const MessageRequest &) { pointerWhileShown.append(window.cursor().shape()); };
+
+    QTest::mouseClick(f.find<QPushButton>("btnPrint"), Qt::LeftButton);
+    // Three sheets attempted, each failing with the reason, the pointer busy meanwhile.
+    QCOMPARE(f.dialogs.messages.size(), 3);
+    for (const MessageRequest &error : f.dialogs.messages) {
+        QCOMPARE(error.text, u"Error"_s);
+        QCOMPARE(error.title, u"Quibbleton"_s);
+        QCOMPARE(error.icon, MessageRequest::Icon::Critical);
+        QCOMPARE(error.detail, u"No default printer is set up."_s);
+    }
+    QCOMPARE(pointerWhileShown, QList<Qt::CursorShape>(3, Qt::WaitCursor));
+    QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(!window.preview()); // printing never opens the preview
+}
+
+void tst_frmMain::copiesField()
+{
+    MainWindowFixture f;
+    f.storePath(f.listPath());
+    f.start();
+    auto *copies = f.find<QLineEdit>("txtNumCopies");
+    auto *arrows = f.find<QWidget>("udNumCopies");
+
+    copies->setFocus();
+    QTest::keyClicks(copies, u"9a-"_s);
+    QTest::keyClick(copies, Qt::Key_Backspace);
+    QTest::keyClick(copies, Qt::Key_Delete);
+    QCOMPARE(copies->text(), u"1"_s);
+
+    QTest::keyClick(arrows, Qt::Key_Down);
+    QCOMPARE(copies->text(), u"1"_s);
+    const QList<QToolButton *> buttons = arrows->findChildren<QToolButton *>();
+    QCOMPARE(buttons.size(), 2);
+    QToolButton *upArrow = buttons[0]->arrowType() == Qt::UpArrow ? buttons[0] : buttons[1];
+    for (int i = 0; i < 30; ++i)
+        QTest::mouseClick(upArrow, Qt::LeftButton);
+    QCOMPARE(copies->text(), u"25"_s);
+
+    // The key filter itself: digits and backspace pass, anything else is swallowed.
+    const QList<QPair<int, int>> keys{{'7', '7'}, {8, 8}, {'x', 0}, {' ', 0}, {'-', 0}};
+    for (const auto &[typed, passed] : keys) {
+        int code = typed;
+        f.window->txtNumCopies_KeyPress(code);
+        QCOMPARE(code, passed);
+    }
+}
+
+void tst_frmMain::closingEndsThePreviewToo()
+{
+    MainWindowFixture f;
+    f.storePath(f.listPath());
+    f.writeList(numberedList(24));
+    frmMain &window = f.start();
+    f.find<QCheckBox>("chkPreview")->setChecked(true);
+    QTest::mouseClick(f.find<QPushButton>("btnPrint"), Qt::LeftButton);
+    QPointer<Preview> preview = window.preview();
+    QVERIFY(preview && preview->isVisible());
+    f.storePath(u"stale"_s);
+    window.close();
+    QCOMPARE(f.storedPath(), f.listPath());
+    QTRY_VERIFY(!preview || !preview->isVisible());
+}
+
+QTEST_MAIN(tst_frmMain)
+#include "tst_frmmain.moc"

@@ -1,0 +1,137 @@
+// The preview window keeps what is drawn on it, is drawn over by the next
+// preview, and comes back blank with its initial font once closed.
+#include "cards/printcards.h"
+#include "forms/preview.h"
+#include "mainwindowfixture.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool allWhite(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return false;
+    return true;
+}
+
+QImage region(const QImage &image, QSize size)
+{
+    return image.copy(QRect(QPoint(0, 0), size * image.devicePixelRatio()));
+}
+
+} // namespace
+
+class tst_Preview : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void opensBlankAtItsInitialSize();
+    void keepsTheSheetThroughHideShowAndResize();
+    void nextPreviewDrawsOver();
+    void closedPreviewComesBackBlank();
+};
+
+void tst_Preview::initTestCase()
+{
+    QCoreApplication::setOrganizationName(u"Quibbleton"_s);
+    QCoreApplication::setApplicationName(u"Quibbleton"_s);
+}
+
+void tst_Preview::opensBlankAtItsInitialSize()
+{
+    Preview preview;
+    QCOMPARE(preview.size(), QSize(646, 741)); // 9690 x 11115 twips at 15 twips a pixel
+    QCOMPARE(preview.surface().Font(), SurfaceFont{});
+    QCOMPARE(preview.surface().ScaleWidth(), 9690.0);
+    QVERIFY(allWhite(preview.drawing()));
+    QVERIFY(preview.testAttribute(Qt::WA_DeleteOnClose));
+}
+
+void tst_Preview::keepsTheSheetThroughHideShowAndResize()
+{
+    MainWindowFixture f;
+    QByteArray list;
+    for (int i = 1; i <= 24; ++i)
+        list += "entry " + QByteArray::number(i) + "\r\n";
+    f.storePath(f.listPath());
+    f.writeList(list);
+    frmMain &window = f.start();
+    PrintCards(u"Form"_s, window);
+    Preview *preview = window.preview();
+    QVERIFY(preview);
+    const QImage drawn = preview->drawing();
+    QVERIFY(!allWhite(drawn));
+
+    preview->hide();
+    preview->Show();
+    QCOMPARE(preview->drawing(), drawn);
+    preview->showMinimized();
+    preview->showNormal();
+    QCOMPARE(preview->drawing(), drawn);
+
+    // Resizing neither redraws nor rescales what is there.
+    const QSize before = preview->size();
+    preview->resize(before + QSize(200, 150));
+    QCOMPARE(region(preview->drawing(), before), region(drawn, before));
+    QVERIFY(allWhite(preview->drawing().copy(QRect(QPoint(before.width() + 10, 0), QSize(100, 100)))));
+    preview->resize(before - QSize(200, 200));
+    preview->resize(before);
+    QCOMPARE(region(preview->drawing(), before), region(drawn, before));
+
+    // What is on screen is the drawing memory.
+    QImage onScreen = preview->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(region(onScreen, before), region(drawn, before));
+}
+
+void tst_Preview::nextPreviewDrawsOver()
+{
+    MainWindowFixture f;
+    QByteArray list;
+    for (int i = 1; i <= 40; ++i)
+        list += "entry " + QByteArray::number(i) + "\r\n";
+    f.storePath(f.listPath());
+    f.writeList(list);
+    frmMain &window = f.start();
+    PrintCards(u"Form"_s, window);
+    Preview *first = window.preview();
+    const QImage firstSheet = first->drawing();
+    // Scribble outside the sheet: drawing over, not clearing, leaves it.
+    first->surface().Line(9000, 10, 9100, 110, 0);
+    PrintCards(u"Form"_s, window);
+    QCOMPARE(window.preview(), first);
+    const QImage second = first->drawing();
+    QVERIFY(second != firstSheet);
+    QCOMPARE(second.pixelColor(9000 / 15, 50 / 15), QColor(Qt::black));
+}
+
+void tst_Preview::closedPreviewComesBackBlank()
+{
+    MainWindowFixture f;
+    QByteArray list;
+    for (int i = 1; i <= 24; ++i)
+        list += "entry " + QByteArray::number(i) + "\r\n";
+    f.storePath(f.listPath());
+    f.writeList(list);
+    frmMain &window = f.start();
+    window.showPreview();
+    QPointer<Preview> first = window.preview();
+    first->surface().SetFontSize(20);
+    first->surface().Line(10, 10, 500, 500, 0);
+    first->close();
+    QTRY_VERIFY(!first);
+
+    window.showPreview();
+    QVERIFY(window.preview());
+    QCOMPARE(window.preview()->surface().Font(), SurfaceFont{});
+    QVERIFY(allWhite(window.preview()->drawing()));
+}
+
+QTEST_MAIN(tst_Preview)
+#include "tst_preview.moc"
