@@ -32,50 +32,67 @@ int LastInStr(const QString &text, const QString &find, int limit)
 
 namespace {
 
-// The longest beginning of `text` narrower than the square, at least one
-// character so that breaking always moves on. Prefix widths grow with length,
-// so a binary search finds the same length as trying from the longest down.
-qsizetype hardBreakLength(const QString &text, DrawSurface &surface)
+// A width fits the space test when it rounds below the square: below 999.5.
+constexpr double RoundedFit = CellSize - 0.5;
+
+// The length of the shortest beginning of `text` at least `limit` wide, or
+// text.size() + 1 when the whole text stays narrower. Widths grow with
+// length, so this finds where the line-breaking rules switch from "fits" to
+// "too wide" without measuring a long text over and over: probes double
+// from a short beginning, then a binary search narrows down.
+qsizetype shortestReaching(QStringView text, double limit, DrawSurface &surface)
 {
-    qsizetype fits = 1;
-    qsizetype tooWide = text.size();
-    while (tooWide - fits > 1) {
-        const qsizetype middle = fits + (tooWide - fits) / 2;
-        if (surface.TextWidth(text.left(middle)) < CellSize)
-            fits = middle;
-        else
-            tooWide = middle;
+    const auto width = [&](qsizetype length) { return surface.TextWidth(text.left(length).toString()); };
+    qsizetype below = 0; // a length known to stay narrower than the limit
+    qsizetype probe = 16;
+    for (;;) {
+        if (probe >= text.size()) {
+            if (width(text.size()) < limit)
+                return text.size() + 1;
+            probe = text.size();
+            break;
+        }
+        if (width(probe) >= limit)
+            break;
+        below = probe;
+        probe *= 2;
     }
-    return fits;
+    while (probe - below > 1) {
+        const qsizetype middle = below + (probe - below) / 2;
+        if (width(middle) >= limit)
+            probe = middle;
+        else
+            below = middle;
+    }
+    return probe;
 }
 
 } // namespace
 
 QStringList SquareLines(const QString &text, DrawSurface &surface)
 {
+    // Each line is the longest part before a space that fits, spaces tried
+    // from the right; the space at the break is dropped. With no such space
+    // the line is the longest beginning narrower than the square (at least
+    // one character, so breaking always moves on).
     QStringList lines;
-    QString rest = text;
-    while (!rest.isEmpty()) {
-        int position = int(rest.size()) + 1;
-        qint64 width = roundHalfEven(surface.TextWidth(rest));
-        bool hardBreak = false;
-        while (width >= CellSize) {
-            position = LastInStr(rest, u" "_s, position - 1);
-            if (position == 0) {
-                hardBreak = true;
-                break;
-            }
-            width = roundHalfEven(surface.TextWidth(rest.left(position - 1)));
+    qsizetype offset = 0;
+    while (offset < text.size()) {
+        const QStringView rest = QStringView(text).mid(offset);
+        const qsizetype reach = shortestReaching(rest, RoundedFit, surface);
+        if (reach > rest.size()) {
+            lines.append(rest.toString());
+            break;
         }
-        if (hardBreak) {
-            const qsizetype length = hardBreakLength(rest, surface);
-            lines.append(rest.left(length));
-            rest.remove(0, length);
-        } else {
-            // The space at the break is dropped; a text that fits whole is one line.
-            lines.append(rest.left(position - 1));
-            rest.remove(0, std::min<qsizetype>(position, rest.size()));
+        const int space = LastInStr(rest.left(reach).toString(), u" "_s, int(reach));
+        if (space > 0) {
+            lines.append(rest.left(space - 1).toString());
+            offset += space;
+            continue;
         }
+        const qsizetype length = std::max<qsizetype>(1, shortestReaching(rest, CellSize, surface) - 1);
+        lines.append(rest.left(length).toString());
+        offset += length;
     }
     return lines;
 }

@@ -144,12 +144,14 @@ void frmMain::buildCardsTab(QWidget *page)
     auto *header = label(page, "Label7", tr("Header"), 9.75, true);
     place(header, 120, 600, 1335, 255);
     txtHeader = named(new QLineEdit(tr("Quibbleton"), page), "txtHeader");
+    txtHeader->setAccessibleDescription(tr("Printed at the top of every sheet"));
     place(txtHeader, 120, 840, 3375, 285);
     header->setBuddy(txtHeader);
 
     auto *footer = label(page, "Label8", tr("Footer"), 9.75, true);
     place(footer, 120, 1440, 1215, 375);
     txtFooter = named(new QLineEdit(page), "txtFooter");
+    txtFooter->setAccessibleDescription(tr("Printed at the bottom of every sheet"));
     place(txtFooter, 120, 1680, 3375, 285);
     footer->setBuddy(txtFooter);
 
@@ -158,6 +160,7 @@ void frmMain::buildCardsTab(QWidget *page)
     txtNumCopies = named(new QLineEdit(u"1"_s, page), "txtNumCopies");
     txtNumCopies->setAlignment(Qt::AlignRight);
     txtNumCopies->setReadOnly(true); // only the arrows change it
+    txtNumCopies->setAccessibleDescription(tr("Number of sheets to print; change it with the arrows beside it"));
     txtNumCopies->installEventFilter(this);
     place(txtNumCopies, 1080, 3000, 495, 285);
     copies->setBuddy(txtNumCopies);
@@ -170,6 +173,7 @@ void frmMain::buildCardsTab(QWidget *page)
             [this](int value) { txtNumCopies->setText(QString::number(value)); });
 
     chkPreview = named(new QCheckBox(tr("Preview"), page), "chkPreview");
+    chkPreview->setAccessibleDescription(tr("Draw one sheet in a preview window instead of printing"));
     place(chkPreview, 2520, 3000, 975, 375);
 
     btnPrint = button(page, "btnPrint", tr("Generate Hardcopy"), tr("Print the thing already"));
@@ -183,10 +187,12 @@ void frmMain::buildBuzzwordsTab(QWidget *page)
     auto *location = label(page, "Label12", tr("Location of buzzword file:"));
     place(location, 120, 360, 2415, 375);
     txtPath = named(new QLineEdit(page), "txtPath");
+    txtPath->setAccessibleDescription(tr("The file the buzzword list is saved to"));
     place(txtPath, 120, 600, 2895, 375);
     location->setBuddy(txtPath);
     btnPath = button(page, "btnPath", u"..."_s);
     btnPath->setAccessibleName(tr("Choose the buzzword file"));
+    btnPath->setAccessibleDescription(tr("Opens a file chooser for the buzzword file's location"));
     place(btnPath, 3120, 600, 375, 435);
     connect(btnPath, &QPushButton::clicked, this, &frmMain::btnPath_Click);
 
@@ -274,6 +280,8 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched != txtNumCopies && watched != txtAdd)
         return false;
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        return false; // moving the focus is not typing
     int keyAscii = 0;
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
         keyAscii = 13;

@@ -15,7 +15,9 @@ UpDown::UpDown(int minimum, int maximum, QWidget *parent)
         arrow->setFocusPolicy(Qt::NoFocus);
     }
     m_up->setAccessibleName(tr("Up"));
+    m_up->setAccessibleDescription(tr("One more"));
     m_down->setAccessibleName(tr("Down"));
+    m_down->setAccessibleDescription(tr("One fewer"));
     connect(m_up, &QToolButton::clicked, this, &UpDown::stepUp);
     connect(m_down, &QToolButton::clicked, this, &UpDown::stepDown);
 }

@@ -91,7 +91,13 @@ QVariant BuzzwordList::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole || role == Qt::AccessibleTextRole)
-        return m_entries.at(index.row());
-    return {};
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::AccessibleTextRole)
+        return {};
+    // The view shows a line's beginning: laying out megabytes of one entry
+    // would freeze the window, and no one reads that far across a list.
+    constexpr qsizetype shownLength = 500;
+    const QString &entry = m_entries.at(index.row());
+    if (entry.size() <= shownLength)
+        return entry;
+    return QString(entry.left(shownLength) + QChar(0x2026));
 }
