@@ -134,8 +134,10 @@ QString writeBuzzwordFile(const QString &path, const QStringList &entries)
     if (existing.exists() && !(existing.permissions() & anyWrite))
         return tr("%1 is read-only.").arg(shownPath);
 
+    // Unbuffered: a buffered QSaveFile can lose the error of its last flush
+    // (a full disk) and commit an empty file over the old one.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return tr("Cannot write %1: %2.").arg(shownPath, file.errorString());
     const QByteArray bytes = encodeBuzzwords(entries);
     if (file.write(bytes) != bytes.size()) {

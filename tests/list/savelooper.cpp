@@ -1,0 +1,22 @@
+// Saves one of two lists to the file named on the command line, over and
+// over, until killed: the other side of the killed-save test.
+#include "list/buzzwordfile.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QString path = QCoreApplication::arguments().value(1);
+    const int entries = QCoreApplication::arguments().value(2).toInt();
+    QStringList first, second;
+    for (int i = 0; i < entries; ++i) {
+        first.append(QStringLiteral("first list, entry %1").arg(i));
+        second.append(QStringLiteral("second list, entry %1").arg(i));
+    }
+    for (unsigned round = 0;; ++round) {
+        if (!writeBuzzwordFile(path, round % 2 ? second : first).isEmpty())
+            return 1;
+    }
+}
