@@ -9,6 +9,8 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Quibbleton"));
     QApplication::setApplicationName(QStringLiteral("Quibbleton"));
     QApplication::setApplicationVersion(QStringLiteral(QUIBBLETON_VERSION));
+    // Ties the running window to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quibbleton"));
 
     QtDialogs dialogs;
     frmMain window(dialogs);
