@@ -9,7 +9,11 @@ PainterSurface::PainterSurface(const SurfaceFont &initialFont) : m_font(initialF
 
 void PainterSurface::fontChanged()
 {
-    m_qfont = twipsFont(m_font);
+    if (m_family.isEmpty() || m_familyName != m_font.name) {
+        m_familyName = m_font.name;
+        m_family = resolveFontFamily(m_font.name);
+    }
+    m_qfont = twipsFont(m_font, m_family);
     m_metrics.emplace(m_qfont);
 }
 

@@ -46,6 +46,8 @@ private:
     QPen linePen() const;
 
     SurfaceFont m_font;
+    QString m_familyName; // the face name m_family was looked up for
+    QString m_family;     // looking a face up is slow: only when the name changes
     QFont m_qfont;
     std::optional<QFontMetricsF> m_metrics;
     double m_currentX = 0;

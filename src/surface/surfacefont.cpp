@@ -14,9 +14,9 @@ QString resolveFontFamily(const QString &name)
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 
-QFont twipsFont(const SurfaceFont &font)
+QFont twipsFont(const SurfaceFont &font, const QString &family)
 {
-    QFont result(resolveFontFamily(font.name));
+    QFont result(family);
     result.setStyleHint(QFont::SansSerif);
     result.setPixelSize(font.size * 20);
     result.setBold(font.bold);

@@ -22,4 +22,5 @@ QString resolveFontFamily(const QString &name);
 // A font measured in twips: its pixel size is the point size times 20, with
 // hinting off, so a text measures the same on every device and a square
 // breaks into the same lines on paper as on screen.
-QFont twipsFont(const SurfaceFont &font);
+// `family` is the installed family standing for font.name (resolveFontFamily).
+QFont twipsFont(const SurfaceFont &font, const QString &family);
