@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Quibbleton and builds it, then:
 #   scripts/setup.sh          starts the program
-#   scripts/setup.sh test     runs every test (ends with ctest's summary)
+#   scripts/setup.sh test     runs every test (ends with ctest's summary); first
+#                             the same tests built with AddressSanitizer and
+#                             UBSan (build-asan), then each fuzz target for a minute
 #   scripts/setup.sh bench    runs the benchmarks
 # Installs only the Debian packages that are missing (with sudo when not
 # root); safe to run again and again.
@@ -13,7 +15,7 @@ build="$top/build"
 
 runtime_packages=(
     cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-    qt6-qpa-plugins fonts-liberation2 fontconfig
+    qt6-qpa-plugins fonts-liberation2 fontconfig libcups2-dev
 )
 test_packages=(
     cups cups-client cups-bsd poppler-utils xvfb xauth imagemagick
@@ -52,12 +54,27 @@ run)
 test)
     install_missing "${runtime_packages[@]}" "${test_packages[@]}"
     configure_and_build
+    # The sanitizer tests and the fuzzers run first, so the output still ends
+    # with the main summary; a failure in them fails the script all the same.
+    extra_failed=()
+    asan_build="$top/build-asan"
+    cmake -S "$top" -B "$asan_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIBBLETON_SANITIZE=ON >/dev/null
+    cmake --build "$asan_build" -j"$(nproc)"
+    # Tests labelled "timing" depend on how fast the build runs, which the
+    # sanitizers change; they run in the main build only.
+    ctest --test-dir "$asan_build" --output-on-failure -j"$(nproc)" -LE timing || extra_failed+=("sanitizer tests")
+    bash "$top/fuzz/run.sh" 60 || extra_failed+=("fuzzing")
+    if ((${#extra_failed[@]})); then
+        echo "FAILED: ${extra_failed[*]} (see above)" >&2
+    fi
     ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+    ((${#extra_failed[@]} == 0))
     ;;
 bench)
     install_missing "${runtime_packages[@]}" "${test_packages[@]}"
     configure_and_build -DQUIBBLETON_BUILD_BENCH=ON
     for benchmark in "$build"/bench/bench_*; do
+        [[ -f $benchmark && -x $benchmark ]] || continue
         QT_QPA_PLATFORM=offscreen "$benchmark"
     done
     ;;

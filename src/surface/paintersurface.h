@@ -40,6 +40,7 @@ protected:
     // A painter that is active on the device and maps twips to it. Throws
     // SurfaceError when the device cannot be painted on.
     virtual QPainter &painter() = 0;
+    TileArt &tiles() { return m_tiles; }
 
 private:
     void fontChanged();

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QPrinterInfo>
 
+#include <cups/cups.h>
+
 #include "surface/screenmetrics.h"
 
 namespace {
@@ -10,6 +12,22 @@ QString tr(const char *text)
 {
     return QCoreApplication::translate("PrinterSurface", text);
 }
+// Qt takes a job for a queue that refuses jobs without a word and drops it;
+// CUPS itself knows whether the queue accepts them.
+bool acceptsJobs(const QString &printerName)
+{
+    const QByteArray name = printerName.section(u'/', 0, 0).toLocal8Bit();
+    const QByteArray instance = printerName.section(u'/', 1).toLocal8Bit();
+    cups_dest_t *destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(),
+                                                instance.isEmpty() ? nullptr : instance.constData());
+    if (!destination)
+        return true; // unknown here: let the job itself tell
+    const char *accepting = cupsGetOption("printer-is-accepting-jobs", destination->num_options, destination->options);
+    const bool accepts = !accepting || qstrcmp(accepting, "false") != 0;
+    cupsFreeDests(1, destination);
+    return accepts;
+}
+
 } // namespace
 
 std::unique_ptr<PrinterSurface> PrinterSurface::openDefaultPrinter(const QString &documentName)
@@ -18,6 +36,11 @@ std::unique_ptr<PrinterSurface> PrinterSurface::openDefaultPrinter(const QString
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
         throw SurfaceError(tr("No default printer is set up."));
+    if (info.state() == QPrinter::Error)
+        throw SurfaceError(tr("The printer %1 has stopped after an error. Check it, then print again.")
+                               .arg(info.printerName()));
+    if (!acceptsJobs(info.printerName()))
+        throw SurfaceError(tr("The printer %1 is not accepting jobs.").arg(info.printerName()));
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     if (!printer->isValid())
         throw SurfaceError(tr("The printer %1 cannot be used.").arg(info.printerName()));
@@ -33,12 +56,7 @@ PrinterSurface::PrinterSurface(std::unique_ptr<QPrinter> printer) : m_printer(st
 {
 }
 
-PrinterSurface::~PrinterSurface()
-{
-    // A page that was never ended is not sent half drawn.
-    if (m_painter.isActive())
-        Abort();
-}
+PrinterSurface::~PrinterSurface() = default;
 
 double PrinterSurface::ScaleWidth() const
 {
@@ -50,31 +68,83 @@ double PrinterSurface::ScaleHeight() const
     return m_printer->pageRect(QPrinter::DevicePixel).height() * TwipsPerInch / m_printer->resolution();
 }
 
+void PrinterSurface::keep(Call call)
+{
+    call.font = Font();
+    call.drawWidth = m_drawWidth;
+    call.drawStyle = m_drawStyle;
+    m_calls.push_back(std::move(call));
+}
+
+void PrinterSurface::Print(const QString &text)
+{
+    Call call(Call::Print, m_x, m_y);
+    call.text = text;
+    keep(std::move(call));
+}
+
+void PrinterSurface::Line(double x1, double y1, double x2, double y2, int colour)
+{
+    Call call(Call::Line, x1, y1, x2, y2);
+    call.colour = colour;
+    keep(std::move(call));
+}
+
+void PrinterSurface::PaintPicture(Picture picture, double x, double y, double width, double height)
+{
+    tiles().renderer(picture); // a picture that cannot be read fails the sheet now, not half-way through the job
+    Call call(Call::Picture, x, y, width, height);
+    call.picture = picture;
+    keep(std::move(call));
+}
+
 QPainter &PrinterSurface::painter()
 {
-    if (m_painter.isActive())
-        return m_painter;
+    return m_painter;
+}
+
+void PrinterSurface::draw(const Call &call)
+{
+    const SurfaceFont font = Font();
+    if (call.font.name != font.name)
+        PainterSurface::SetFontName(call.font.name);
+    if (call.font.size != font.size)
+        PainterSurface::SetFontSize(call.font.size);
+    if (call.font.bold != font.bold)
+        PainterSurface::SetFontBold(call.font.bold);
+    PainterSurface::SetDrawWidth(call.drawWidth);
+    PainterSurface::SetDrawStyle(call.drawStyle);
+    switch (call.kind) {
+    case Call::Print:
+        PainterSurface::SetCurrentX(call.x1);
+        PainterSurface::SetCurrentY(call.y1);
+        PainterSurface::Print(call.text);
+        break;
+    case Call::Line:
+        PainterSurface::Line(call.x1, call.y1, call.x2, call.y2, call.colour);
+        break;
+    case Call::Picture:
+        PainterSurface::PaintPicture(call.picture, call.x1, call.y1, call.x2, call.y2);
+        break;
+    }
+}
+
+void PrinterSurface::EndDoc()
+{
     if (!m_painter.begin(m_printer.get()))
         throw SurfaceError(tr("The printer %1 did not accept the job.").arg(m_printer->printerName()));
     const double devicePerTwip = m_printer->resolution() / TwipsPerInch;
     m_painter.scale(devicePerTwip, devicePerTwip);
     m_painter.setRenderHint(QPainter::Antialiasing);
     m_painter.setRenderHint(QPainter::TextAntialiasing);
-    return m_painter;
-}
-
-void PrinterSurface::EndDoc()
-{
-    // A page nothing was drawn on still goes out, as a blank page.
-    painter();
+    for (const Call &call : m_calls)
+        draw(call);
+    m_calls.clear();
     if (!m_painter.end())
         throw SurfaceError(tr("The printer %1 could not finish the job.").arg(m_printer->printerName()));
 }
 
 void PrinterSurface::Abort()
 {
-    if (m_painter.isActive()) {
-        m_printer->abort();
-        m_painter.end();
-    }
+    m_calls.clear();
 }

@@ -1,13 +1,16 @@
 #pragma once
 // The page of a printer: QPrinter at the printer's own resolution, the
-// drawable area being its printable area. The job begins with the first
-// drawing and EndDoc sends it; Abort cancels an unfinished one.
+// drawable area being its printable area. The drawing calls are kept until
+// EndDoc, which starts the job, draws the page and sends it: once a CUPS job
+// has begun Qt cannot take it back, so a sheet that fails part-way must not
+// have started one. Abort drops the kept calls and nothing is sent.
 
 #include "surface/paintersurface.h"
 
 #include <QPainter>
 #include <QPrinter>
 #include <memory>
+#include <vector>
 
 class PrinterSurface : public PainterSurface, public PrinterPage
 {
@@ -21,6 +24,13 @@ public:
 
     double ScaleWidth() const override;
     double ScaleHeight() const override;
+    void SetCurrentX(double x) override { m_x = x; }
+    void SetCurrentY(double y) override { m_y = y; }
+    void SetDrawWidth(int width) override { m_drawWidth = width; }
+    void SetDrawStyle(int style) override { m_drawStyle = style; }
+    void Print(const QString &text) override;
+    void Line(double x1, double y1, double x2, double y2, int colour) override;
+    void PaintPicture(Picture picture, double x, double y, double width, double height) override;
     void EndDoc() override;
     void Abort() override;
 
@@ -30,6 +40,26 @@ protected:
     QPainter &painter() override;
 
 private:
+    struct Call
+    {
+        enum Kind { Print, Line, Picture };
+        Call(Kind kind, double x1, double y1, double x2 = 0, double y2 = 0)
+            : kind(kind), x1(x1), y1(y1), x2(x2), y2(y2) {}
+        Kind kind;
+        double x1, y1, x2, y2;
+        QString text;
+        ::Picture picture = ::Picture::B;
+        int colour = 0;
+        SurfaceFont font;
+        int drawWidth = 1;
+        int drawStyle = 0;
+    };
+    void keep(Call call);
+    void draw(const Call &call);
+
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
+    std::vector<Call> m_calls;
+    double m_x = 0, m_y = 0;
+    int m_drawWidth = 1, m_drawStyle = 0;
 };

@@ -21,7 +21,7 @@ QString TileArt::resourcePath(Picture picture)
     return {};
 }
 
-void TileArt::paint(QPainter &painter, Picture picture, const QRectF &target)
+QSvgRenderer &TileArt::renderer(Picture picture)
 {
     auto &renderer = m_renderers.at(std::size_t(picture));
     if (!renderer)
@@ -29,6 +29,12 @@ void TileArt::paint(QPainter &painter, Picture picture, const QRectF &target)
     if (!renderer->isValid())
         throw SurfaceError(QCoreApplication::translate("TileArt", "The card picture %1 could not be read.")
                                .arg(resourcePath(picture)));
-    renderer->setAspectRatioMode(Qt::IgnoreAspectRatio);
-    renderer->render(&painter, target);
+    return *renderer;
+}
+
+void TileArt::paint(QPainter &painter, Picture picture, const QRectF &target)
+{
+    QSvgRenderer &svg = renderer(picture);
+    svg.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    svg.render(&painter, target);
 }

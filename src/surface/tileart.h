@@ -16,6 +16,8 @@ public:
     TileArt();
     ~TileArt();
     void paint(QPainter &painter, Picture picture, const QRectF &target);
+    // Loads the picture; throws SurfaceError when it cannot be read.
+    QSvgRenderer &renderer(Picture picture);
     static QString resourcePath(Picture picture);
 
 private:

@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# check-install.sh <cmake> <build dir> <source dir> <app id> <version>
+#
+# Installs the build into a temporary prefix, checks every file a desktop
+# needs, runs the freedesktop and AppStream validators on them, and starts
+# the installed program from another folder with its own home.
+set -euo pipefail
+
+cmake=$1 build=$2 source=$3 id=$4 version=$5
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/quibbleton-install.XXXXXX")
+pid=
+cleanup() {
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+        kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+
+prefix=$work/prefix
+# cmake --install rewrites the build's install_manifest.txt; keep the one a
+# real install left there, so it still lists what that install put where.
+manifest=$build/install_manifest.txt
+had_manifest=0
+[ ! -f "$manifest" ] || { cp -p "$manifest" "$work/manifest"; had_manifest=1; }
+# An inherited DESTDIR would send the files somewhere else.
+install_status=0
+env -u DESTDIR "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || install_status=$?
+if [ "$had_manifest" -eq 1 ]; then cp -p "$work/manifest" "$manifest"; else rm -f "$manifest"; fi
+[ "$install_status" -eq 0 ] || { cat "$work/install.log"; echo "FAIL: cmake --install" >&2; exit 1; }
+
+# --- The files ---------------------------------------------------------------
+bin=$prefix/bin/quibbleton
+desktop=$prefix/share/applications/$id.desktop
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+icons=$prefix/share/icons/hicolor
+sizes=(16 32 48 128)
+
+expected=("$bin" "$desktop" "$metainfo" "$icons/scalable/apps/$id.svg")
+for size in "${sizes[@]}"; do
+    expected+=("$icons/${size}x$size/apps/$id.png")
+done
+for file in "${expected[@]}"; do
+    if [ -f "$file" ]; then pass "installed ${file#"$prefix"/}"; else fail "missing ${file#"$prefix"/}"; fi
+done
+[ -x "$bin" ] || fail "bin/quibbleton is not executable"
+
+# The scalable icon is the program's own 32 px drawing.
+cmp -s "$source/art/icon-32.svg" "$icons/scalable/apps/$id.svg" ||
+    fail "the scalable icon is not art/icon-32.svg"
+
+# --- The PNG icons: signature and size from the IHDR header -------------------
+png_size() {
+    local bytes
+    read -r -a bytes < <(od -An -v -w24 -tu1 -N24 "$1")
+    [ "${#bytes[@]}" -eq 24 ] || return 1
+    [ "${bytes[*]:0:8}" = "137 80 78 71 13 10 26 10" ] || return 1
+    [ "${bytes[*]:12:4}" = "73 72 68 82" ] || return 1 # "IHDR"
+    local w=$(( (bytes[16] << 24) | (bytes[17] << 16) | (bytes[18] << 8) | bytes[19] ))
+    local h=$(( (bytes[20] << 24) | (bytes[21] << 16) | (bytes[22] << 8) | bytes[23] ))
+    echo "${w}x$h"
+}
+for size in "${sizes[@]}"; do
+    png=$icons/${size}x$size/apps/$id.png
+    [ -f "$png" ] || continue
+    got=$(png_size "$png") || { fail "${size}x$size icon is not a PNG"; continue; }
+    if [ "$got" = "${size}x$size" ]; then pass "${size}x$size icon is $got"; else fail "${size}x$size icon is $got"; fi
+done
+
+# --- The desktop entry ----------------------------------------------------------
+if [ -f "$desktop" ]; then
+    if out=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$out" ]; then
+        pass "desktop-file-validate"
+    else
+        echo "$out"
+        fail "desktop-file-validate"
+    fi
+    for line in "Name=Quibbleton" "Icon=$id" "Exec=quibbleton" "Categories=Office;"; do
+        grep -qxF "$line" "$desktop" || fail "desktop entry lacks '$line'"
+    done
+fi
+
+# --- The AppStream metainfo -------------------------------------------------------
+if [ -f "$metainfo" ]; then
+    # Offline: the screenshot and home page cannot be fetched here. Errors and
+    # warnings fail the validator; infos fail here too, pedantic hints do not.
+    if out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) &&
+        ! grep -qE '^ *[EWI]: ' <<<"$out"; then
+        echo "$out"
+        pass "appstreamcli validate"
+    else
+        echo "$out"
+        fail "appstreamcli validate"
+    fi
+    grep -qF "<release version=\"$version\"" "$metainfo" ||
+        fail "metainfo does not name release $version"
+    grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+        fail "metainfo does not launch $id.desktop"
+fi
+# The whole tree as a software centre sees it: metainfo, desktop entry and icon together.
+if out=$(appstreamcli validate-tree --no-net --pedantic "$prefix" 2>&1) &&
+    ! grep -qE '^ *[EWI]: ' <<<"$out"; then
+    echo "$out"
+    pass "appstreamcli validate-tree"
+else
+    echo "$out"
+    fail "appstreamcli validate-tree"
+fi
+
+# --- Start the installed program ----------------------------------------------------
+# From an unrelated folder, offscreen, with a home and XDG folders of its own.
+# On a first start it shows a message box and waits; it must still be running.
+home=$work/home
+mkdir -p "$home/config" "$home/data" "$home/cache" "$home/state" "$work/elsewhere"
+mkdir -m 700 "$work/runtime"
+(
+    cd "$work/elsewhere"
+    exec env -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS \
+        HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
+        XDG_CACHE_HOME="$home/cache" XDG_STATE_HOME="$home/state" XDG_RUNTIME_DIR="$work/runtime" \
+        QT_QPA_PLATFORM=offscreen "$bin"
+) >"$work/run.log" 2>&1 &
+pid=$!
+alive=1
+for _ in $(seq 20); do # about two seconds
+    sleep 0.1
+    kill -0 "$pid" 2>/dev/null || { alive=0; break; }
+done
+if [ "$alive" -eq 1 ]; then
+    kill -TERM "$pid"
+    wait "$pid" 2>/dev/null || true
+    pid=
+    pass "the installed program started and kept running"
+else
+    status=0
+    wait "$pid" || status=$?
+    pid=
+    fail "the installed program ended by itself (exit status $status)"
+fi
+if [ -s "$work/run.log" ]; then
+    echo "--- the program's output:"
+    cat "$work/run.log"
+fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "All install checks passed."
