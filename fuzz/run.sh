@@ -45,13 +45,24 @@ for target in "${targets[@]}"; do
         -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
         "$work/corpus" "$top/fuzz/corpus/$target" "$regressions" >"$log" 2>&1 || status=$?
 
-    runs=$(grep -o 'Done [0-9]* runs in [0-9]* second' "$log" | tail -n1 | awk '{print $2}')
+    # libFuzzer ends a full run with "Done N runs"; after a failure the last
+    # progress line ("#N ...") tells how far it got.
+    runs=$(grep -o 'Done [0-9]* runs in [0-9]* second' "$log" | tail -n1 | awk '{print $2}' || true)
+    [ -n "$runs" ] || runs=$(grep -o '^#[0-9]*' "$log" | tail -n1 | tr -d '#' || true)
     kept=()
     for artifact in "$work"/artifacts/crash-* "$work"/artifacts/leak-* "$work"/artifacts/timeout-* \
         "$work"/artifacts/oom-*; do
         [ -f "$artifact" ] || continue
-        cp "$artifact" "$regressions/"
-        kept+=("fuzz/regressions/$target/$(basename "$artifact")")
+        # A saved input that still fails is found again at start-up; keep one copy.
+        saved="fuzz/regressions/$target/$(basename "$artifact")"
+        for existing in "$regressions"/*; do
+            if [ -f "$existing" ] && cmp -s "$artifact" "$existing"; then
+                saved="fuzz/regressions/$target/$(basename "$existing")"
+                break
+            fi
+        done
+        [ -e "$top/$saved" ] || cp "$artifact" "$top/$saved"
+        kept+=("$saved")
         rm "$artifact"
     done
     if ((status != 0 || ${#kept[@]})); then

@@ -58,6 +58,15 @@ void BuzzwordList::Clear()
 
 void BuzzwordList::ReplaceAll(QStringList entries)
 {
+    // A file this program wrote is already in order: checking costs one
+    // comparison an entry, far less than sorting.
+    if (std::is_sorted(entries.cbegin(), entries.cend(),
+                       [this](const QString &a, const QString &b) { return lessThan(a, b); })) {
+        beginResetModel();
+        m_entries = std::move(entries);
+        endResetModel();
+        return;
+    }
     // Sort keys make each comparison a byte compare: loading a long list sorts
     // in one pass instead of collating every pair afresh.
     struct Keyed

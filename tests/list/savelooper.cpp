@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -18,5 +20,10 @@ int main(int argc, char *argv[])
     for (unsigned round = 0;; ++round) {
         if (!writeBuzzwordFile(path, round % 2 ? second : first).isEmpty())
             return 1;
+        if (round == 0) {
+            // Tells the test that saving is under way, however slow this build is.
+            std::fputs("saving\n", stdout);
+            std::fflush(stdout);
+        }
     }
 }

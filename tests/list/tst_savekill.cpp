@@ -38,7 +38,8 @@ void tst_SaveKill::killedSavesNeverLoseTheList()
         QProcess saver;
         saver.start(QCoreApplication::applicationDirPath() + u"/savelooper"_s, {path, QString::number(entries)});
         QVERIFY2(saver.waitForStarted(), qPrintable(saver.errorString()));
-        QThread::usleep(2000 + random.bounded(40000));
+        QVERIFY2(saver.waitForReadyRead(30000), "the saver never finished its first save");
+        QThread::usleep(random.bounded(40000));
         saver.kill(); // SIGKILL: no clean-up runs
         QVERIFY(saver.waitForFinished());
         QVERIFY2(saver.exitStatus() == QProcess::CrashExit, "the saver stopped by itself: a save failed");
