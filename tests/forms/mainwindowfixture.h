@@ -17,6 +17,8 @@ class MainWindowFixture
 public:
     MainWindowFixture()
     {
+        QCoreApplication::setOrganizationName(QStringLiteral("Quibbleton"));
+        QCoreApplication::setApplicationName(QStringLiteral("Quibbleton"));
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("config")));
         qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
     }
@@ -41,6 +43,15 @@ public:
         QFile file(listPath());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
+    }
+
+    // A list file of `count` different entries, "entry 1" and on.
+    static QByteArray numberedList(int count)
+    {
+        QByteArray bytes;
+        for (int i = 1; i <= count; ++i)
+            bytes += "entry " + QByteArray::number(i) + "\r\n";
+        return bytes;
     }
 
     QByteArray fileBytes(const QString &path = {}) const

@@ -19,14 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray numberedList(int count)
-{
-    QByteArray bytes;
-    for (int i = 1; i <= count; ++i)
-        bytes += "word " + QByteArray::number(i) + "\r\n";
-    return bytes;
-}
-
 void selectRow(QListView *view, int row)
 {
     view->selectionModel()->select(view->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
@@ -58,8 +50,6 @@ private slots:
 
 void tst_frmMain::initTestCase()
 {
-    QCoreApplication::setOrganizationName(u"Quibbleton"_s);
-    QCoreApplication::setApplicationName(u"Quibbleton"_s);
     qputenv("CUPS_SERVER", "/nonexistent/quibbleton-test.sock");
     qunsetenv("PRINTER");
     qunsetenv("LPDEST");
@@ -370,7 +360,7 @@ void tst_frmMain::tooFewBuzzwords()
 {
     MainWindowFixture f;
     f.storePath(f.listPath());
-    f.writeList(numberedList(23));
+    f.writeList(MainWindowFixture::numberedList(23));
     frmMain &window = f.start();
     f.find<QCheckBox>("chkPreview")->setChecked(true);
     f.dialogs.onMessage = [&](const MessageRequest &) { QCOMPARE(window.cursor().shape(), Qt::ArrowCursor); };
@@ -392,7 +382,7 @@ void tst_frmMain::previewDrawsOneSheet()
 {
     MainWindowFixture f;
     f.storePath(f.listPath());
-    f.writeList(numberedList(24));
+    f.writeList(MainWindowFixture::numberedList(24));
     frmMain &window = f.start();
     f.find<QCheckBox>("chkPreview")->setChecked(true);
     auto *up = f.find<QWidget>("udNumCopies");
@@ -417,7 +407,7 @@ void tst_frmMain::copiesPrintOneSheetEach()
 {
     MainWindowFixture f;
     f.storePath(f.listPath());
-    f.writeList(numberedList(30));
+    f.writeList(MainWindowFixture::numberedList(30));
     frmMain &window = f.start();
     auto *up = f.find<QWidget>("udNumCopies");
     QTest::keyClick(up, Qt::Key_Up);
@@ -475,7 +465,7 @@ void tst_frmMain::closingEndsThePreviewToo()
 {
     MainWindowFixture f;
     f.storePath(f.listPath());
-    f.writeList(numberedList(24));
+    f.writeList(MainWindowFixture::numberedList(24));
     frmMain &window = f.start();
     f.find<QCheckBox>("chkPreview")->setChecked(true);
     QTest::mouseClick(f.find<QPushButton>("btnPrint"), Qt::LeftButton);

@@ -49,7 +49,6 @@ class tst_Hardening : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void failedSaves_data();
     void failedSaves();
     void badListsAtStart_data();
@@ -57,12 +56,6 @@ private slots:
     void unfillableListsStillDraw_data();
     void unfillableListsStillDraw();
 };
-
-void tst_Hardening::initTestCase()
-{
-    QCoreApplication::setOrganizationName(u"Quibbleton"_s);
-    QCoreApplication::setApplicationName(u"Quibbleton"_s);
-}
 
 void tst_Hardening::failedSaves_data()
 {

@@ -17,17 +17,10 @@ class tst_KeyboardAccess : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void focusOrder();
     void tabsAndButtonsByKeyboard();
     void everyControlHasANameAndDescription();
 };
-
-void tst_KeyboardAccess::initTestCase()
-{
-    QCoreApplication::setOrganizationName(u"Quibbleton"_s);
-    QCoreApplication::setApplicationName(u"Quibbleton"_s);
-}
 
 void tst_KeyboardAccess::focusOrder()
 {

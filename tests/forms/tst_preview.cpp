@@ -31,18 +31,11 @@ class tst_Preview : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void opensBlankAtItsInitialSize();
     void keepsTheSheetThroughHideShowAndResize();
     void nextPreviewDrawsOver();
     void closedPreviewComesBackBlank();
 };
-
-void tst_Preview::initTestCase()
-{
-    QCoreApplication::setOrganizationName(u"Quibbleton"_s);
-    QCoreApplication::setApplicationName(u"Quibbleton"_s);
-}
 
 void tst_Preview::opensBlankAtItsInitialSize()
 {
@@ -57,11 +50,8 @@ void tst_Preview::opensBlankAtItsInitialSize()
 void tst_Preview::keepsTheSheetThroughHideShowAndResize()
 {
     MainWindowFixture f;
-    QByteArray list;
-    for (int i = 1; i <= 24; ++i)
-        list += "entry " + QByteArray::number(i) + "\r\n";
     f.storePath(f.listPath());
-    f.writeList(list);
+    f.writeList(MainWindowFixture::numberedList(24));
     frmMain &window = f.start();
     PrintCards(u"Form"_s, window);
     Preview *preview = window.preview();
@@ -93,11 +83,8 @@ void tst_Preview::keepsTheSheetThroughHideShowAndResize()
 void tst_Preview::nextPreviewDrawsOver()
 {
     MainWindowFixture f;
-    QByteArray list;
-    for (int i = 1; i <= 40; ++i)
-        list += "entry " + QByteArray::number(i) + "\r\n";
     f.storePath(f.listPath());
-    f.writeList(list);
+    f.writeList(MainWindowFixture::numberedList(40));
     frmMain &window = f.start();
     PrintCards(u"Form"_s, window);
     Preview *first = window.preview();
@@ -114,11 +101,8 @@ void tst_Preview::nextPreviewDrawsOver()
 void tst_Preview::closedPreviewComesBackBlank()
 {
     MainWindowFixture f;
-    QByteArray list;
-    for (int i = 1; i <= 24; ++i)
-        list += "entry " + QByteArray::number(i) + "\r\n";
     f.storePath(f.listPath());
-    f.writeList(list);
+    f.writeList(MainWindowFixture::numberedList(24));
     frmMain &window = f.start();
     window.showPreview();
     QPointer<Preview> first = window.preview();
