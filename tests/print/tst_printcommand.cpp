@@ -1,0 +1,411 @@
+// The print command clicked through to paper: the real main window, its
+// copies arrows, "Preview" and "Generate Hardcopy", printing on the default
+// queue of a private CUPS scheduler. Every sheet that reaches the printer is
+// read back from its PDF; every sheet that cannot shows the "Error" box.
+#include "forms/mainwindowfixture.h"
+#include "printedsheet.h"
+#include "privatecups.h"
+
+#include "cards/squaretext.h"
+
+#include <QCheckBox>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QSet>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Long enough for a loaded machine; a job lands in well under a second.
+constexpr auto JobTimeout = 30s;
+// How long to watch for a job that must not come.
+constexpr auto QuietTime = 1000ms;
+
+// Short single words: each fits its square on one line.
+const QStringList Buzzwords = {
+    u"Synergy"_s,  u"Leverage"_s,  u"Bandwidth"_s, u"Paradigm"_s,  u"Pivot"_s,     u"Disrupt"_s,
+    u"Ecosystem"_s, u"Alignment"_s, u"Granular"_s, u"Holistic"_s,  u"Scalable"_s,  u"Agile"_s,
+    u"Cloud"_s,    u"Roadmap"_s,   u"Sprint"_s,    u"Silo"_s,      u"Pipeline"_s,  u"Touchbase"_s,
+    u"Offline"_s,  u"Deepdive"_s,  u"Upskill"_s,   u"Rightsize"_s, u"Ideate"_s,    u"Incentive"_s,
+    u"Impactful"_s, u"Learnings"_s, u"Metrics"_s,  u"Optics"_s,    u"Runway"_s,    u"Takeaway"_s,
+};
+const QString Header = u"Quibbleton"_s; // what txtHeader starts with
+const QString Footer = u"Monday all-hands"_s;
+
+// Each card leaves 15 twips per grid line (6 across, 7 down) on its right and
+// below: that much more space right of (below) the block than left of (above) it.
+constexpr double OutlinesAcross = CardsAcross * 6 * 15 / 20.0; // points
+constexpr double OutlinesDown = CardsDown * 7 * 15 / 20.0;
+constexpr double SquarePoints = CellSize / 20.0;
+
+// The shapes the window's pointer takes, in order (Qt announces a change more than once).
+class CursorWatch : public QObject
+{
+public:
+    explicit CursorWatch(QWidget &window) : m_window(window) { window.installEventFilter(this); }
+    ~CursorWatch() override { m_window.removeEventFilter(this); }
+    QList<Qt::CursorShape> shapes;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::CursorChange) {
+            const Qt::CursorShape shape = m_window.cursor().shape();
+            if (shapes.isEmpty() || shapes.last() != shape)
+                shapes.append(shape);
+        }
+        return false;
+    }
+
+private:
+    QWidget &m_window;
+};
+
+QString rectText(const QRectF &rect)
+{
+    return u"(%1, %2) %3 x %4 pt"_s.arg(rect.left(), 0, 'f', 1)
+        .arg(rect.top(), 0, 'f', 1)
+        .arg(rect.width(), 0, 'f', 1)
+        .arg(rect.height(), 0, 'f', 1);
+}
+
+bool near(const QRectF &a, const QRectF &b, double tolerance)
+{
+    return std::abs(a.left() - b.left()) <= tolerance && std::abs(a.top() - b.top()) <= tolerance
+           && std::abs(a.right() - b.right()) <= tolerance && std::abs(a.bottom() - b.bottom()) <= tolerance;
+}
+
+// The words of each body square, card by card in drawing order, the FREE square left out.
+QList<QStringList> cardsOn(const PdfPage &page, const SheetLayout &layout)
+{
+    QList<QStringList> cards;
+    for (int card = 0; card < CardsAcross * CardsDown; ++card) {
+        QStringList words;
+        for (int position = 1; position <= CardPositions; ++position) {
+            if (position == CentrePosition)
+                continue;
+            QStringList inSquare;
+            for (const PdfWord &word : page.words) {
+                if (layout.square(card, position).contains(word.box.center()))
+                    inSquare.append(word.text);
+            }
+            words.append(inSquare.join(u' '));
+        }
+        cards.append(words);
+    }
+    return cards;
+}
+
+// The block of squares as the PDF shows it: the list's words sit centred in
+// their squares, and every row and column of squares holds some; the row of
+// B I N G O tiles is above the first row of words.
+QRectF squaresOf(const PdfPage &page)
+{
+    double left = qInf(), top = qInf(), right = -qInf(), bottom = -qInf();
+    for (const PdfWord &word : page.words) {
+        if (!Buzzwords.contains(word.text))
+            continue;
+        const QPointF centre = word.box.center();
+        left = std::min(left, centre.x());
+        right = std::max(right, centre.x());
+        top = std::min(top, centre.y());
+        bottom = std::max(bottom, centre.y());
+    }
+    if (left > right)
+        return {};
+    const double half = SquarePoints / 2;
+    return QRectF(QPointF(left - half, top - half - SquarePoints), QPointF(right + half, bottom + half));
+}
+
+} // namespace
+
+class tst_PrintCommand : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void everyCopyIsASheetOfItsOwn_data();
+    void everyCopyIsASheetOfItsOwn();
+    void unusablePrinterShowsTheErrorBox_data();
+    void unusablePrinterShowsTheErrorBox();
+    void previewPrintsNothing();
+
+private:
+    // The window on a list of Buzzwords, the footer typed in, `copies` set
+    // with the arrows. Check QTest::currentTestFailed() after it.
+    void openWindow(MainWindowFixture &f, int copies);
+    void clickPrint(MainWindowFixture &f);
+    bool noJobArrives();
+    // The files a sheet could have become instead of a job: PDFs in the
+    // window's own folders and the working folder, anything at the printer.
+    QStringList possibleSheetFiles(const MainWindowFixture &f) const;
+
+    PrivateCups cups;
+};
+
+void tst_PrintCommand::initTestCase()
+{
+    if (const QString missing = PrivateCups::missingTools(); !missing.isEmpty())
+        QSKIP(qPrintable(u"No private print server without: "_s + missing + u" (see scripts/setup.sh test)"_s));
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        QSKIP("Printed sheets cannot be read back without pdftotext (package poppler-utils)");
+    QVERIFY2(cups.start(), qPrintable(cups.lastError()));
+    QVERIFY2(cups.qtSeesOtherPrinters().isEmpty(), qPrintable(cups.qtSeesOtherPrinters()));
+}
+
+void tst_PrintCommand::init()
+{
+    // Every test begins with one raw queue, the default, that takes jobs.
+    if (cups.queues() != QStringList{PrivateCups::DefaultQueue}) {
+        QVERIFY2(cups.start(), qPrintable(cups.lastError()));
+    } else {
+        QVERIFY2(cups.setDefault(PrivateCups::DefaultQueue), qPrintable(cups.lastError()));
+        QVERIFY2(cups.accept(PrivateCups::DefaultQueue), qPrintable(cups.lastError()));
+    }
+    QVERIFY2(cups.qtSeesOtherPrinters().isEmpty(), qPrintable(cups.qtSeesOtherPrinters()));
+    cups.clearPrintedJobs();
+}
+
+void tst_PrintCommand::openWindow(MainWindowFixture &f, int copies)
+{
+    f.storePath(f.listPath());
+    f.writeList(Buzzwords.join(u"\r\n"_s).toUtf8() + "\r\n");
+    frmMain &window = f.start();
+    QCOMPARE(window.buzzwordList().entries().size(), Buzzwords.size());
+    QCOMPARE(f.dialogs.messages.size(), 0);
+    QTest::keyClicks(f.find<QLineEdit>("txtFooter"), Footer);
+    QCOMPARE(f.find<QLineEdit>("txtFooter")->text(), Footer);
+    for (int i = 1; i < copies; ++i)
+        QTest::keyClick(f.find<QWidget>("udNumCopies"), Qt::Key_Up);
+    QCOMPARE(f.find<QLineEdit>("txtNumCopies")->text(), QString::number(copies));
+}
+
+void tst_PrintCommand::clickPrint(MainWindowFixture &f)
+{
+    QTest::mouseClick(f.find<QPushButton>("btnPrint"), Qt::LeftButton);
+}
+
+bool tst_PrintCommand::noJobArrives()
+{
+    // Every job is at CUPS by the time the click returns: waiting a while after it is enough.
+    QTest::qWait(int(std::chrono::milliseconds(QuietTime).count()));
+    const QStringList jobs = cups.printedJobs();
+    if (!jobs.isEmpty())
+        qWarning().noquote() << "Printed all the same:" << jobs.join(u' ');
+    return jobs.isEmpty() && cups.pendingJobs().isEmpty();
+}
+
+QStringList tst_PrintCommand::possibleSheetFiles(const MainWindowFixture &f) const
+{
+    QStringList found;
+    QDirIterator own(f.dir.path(), {u"*.pdf"_s}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (own.hasNext())
+        found.append(own.next());
+    for (const QString &name : QDir::current().entryList({u"*.pdf"_s}, QDir::Files | QDir::Hidden))
+        found.append(QDir::current().filePath(name));
+    const QDir printer(cups.outputFolder());
+    for (const QString &name : printer.entryList(QDir::Files | QDir::Hidden))
+        found.append(printer.filePath(name));
+    found.sort();
+    return found;
+}
+
+void tst_PrintCommand::everyCopyIsASheetOfItsOwn_data()
+{
+    QTest::addColumn<PrivateCups::Queue>("queue");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QSizeF>("paperSize");
+    QTest::addColumn<QRectF>("printable");
+
+    // Without a driver CUPS tells Qt no paper, and Qt takes A4 with 10 pt margins.
+    QTest::newRow("raw queue, 3 copies") << PrivateCups::Queue::Raw << 3 << u"A4"_s << QSizeF(595, 842)
+                                         << QRectF(10, 10, 595 - 20, 842 - 20);
+    // The test driver's printable area: 0.5in left, 0.25in right, 0.75in top, 0.25in bottom.
+    QTest::newRow("Letter driver, 2 copies") << PrivateCups::Queue::Letter << 2 << u"Letter"_s << QSizeF(612, 792)
+                                             << QRectF(36, 54, 612 - 54, 792 - 72);
+    QTest::newRow("A4 driver, 1 copy") << PrivateCups::Queue::A4 << 1 << u"A4"_s << QSizeF(595, 842)
+                                       << QRectF(36, 54, 595 - 54, 842 - 72);
+}
+
+void tst_PrintCommand::everyCopyIsASheetOfItsOwn()
+{
+    QFETCH(PrivateCups::Queue, queue);
+    QFETCH(int, copies);
+    QFETCH(QString, paper);
+    QFETCH(QSizeF, paperSize);
+    QFETCH(QRectF, printable);
+
+    if (queue != PrivateCups::Queue::Raw) {
+        const QString name = u"PaperTest"_s;
+        QVERIFY2(cups.addQueue(name, queue), qPrintable(cups.lastError()));
+        QVERIFY2(cups.setDefault(name), qPrintable(cups.lastError()));
+        QVERIFY2(cups.qtSeesOtherPrinters().isEmpty(), qPrintable(cups.qtSeesOtherPrinters()));
+    }
+    // Where the sheet drawing puts things on this printer's page; asking begins no job.
+    const PageGeometry geometry = PageGeometry::ofDefaultPrinter();
+    QCOMPARE(geometry.paperKey, paper);
+    QVERIFY2(near(geometry.printable, printable, 0.1), qPrintable(rectText(geometry.printable)));
+    const SheetLayout layout(geometry);
+
+    MainWindowFixture f;
+    openWindow(f, copies);
+    if (QTest::currentTestFailed())
+        return;
+    frmMain &window = *f.window;
+    const qsizetype finishedBefore = cups.finishedJobs().size();
+    CursorWatch pointer(window);
+    clickPrint(f);
+
+    QCOMPARE(f.dialogs.messages.size(), 0);
+    QCOMPARE(pointer.shapes, (QList<Qt::CursorShape>{Qt::WaitCursor, Qt::ArrowCursor}));
+    QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(!window.preview());
+
+    // One job a copy, and nothing more coming.
+    const QStringList jobs = cups.waitForJobs(copies, JobTimeout);
+    QCOMPARE(jobs.size(), copies);
+    QVERIFY2(cups.pendingJobs().isEmpty(), qPrintable(cups.pendingJobs().join(u'\n')));
+    QCOMPARE(cups.printedJobs(), jobs);
+    QCOMPARE(cups.finishedJobs().size(), finishedBefore + copies);
+
+    QList<QList<QStringList>> sheets;
+    for (int sheet = 1; sheet <= copies; ++sheet) {
+        const QString &pdf = jobs.at(sheet - 1);
+        const PrivateCups::JobFile job = PrivateCups::jobFile(pdf);
+        QCOMPARE(job.title, u"Quibbleton sheet %1 of %2"_s.arg(sheet).arg(copies));
+        QVERIFY2(job.options.split(u' ').contains(u"media="_s + paper), qPrintable(job.options));
+
+        QString error;
+        const QList<PdfPage> pages = readPdfWords(pdf, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(pages.size(), 1);
+        const PdfPage &page = pages.first();
+        QVERIFY2(std::abs(page.size.width() - paperSize.width()) <= 1
+                     && std::abs(page.size.height() - paperSize.height()) <= 1,
+                 qPrintable(u"a page of %1 x %2 pt"_s.arg(page.size.width()).arg(page.size.height())));
+
+        // Header and footer centred in their bands, each square one word of the
+        // list centred in it, none twice on a card, nothing anywhere else.
+        const QStringList problems = sheetProblems(page, geometry, {Header, Footer, {}, Buzzwords});
+        QVERIFY2(problems.isEmpty(), qPrintable(u"sheet %1: "_s.arg(sheet) + problems.join(u'\n')));
+        const QList<QStringList> cards = cardsOn(page, layout);
+        for (const QStringList &card : cards) {
+            QCOMPARE(card.size(), 24);
+            QCOMPARE(QSet<QString>(card.cbegin(), card.cend()).size(), 24);
+        }
+        for (const QList<QStringList> &earlier : std::as_const(sheets))
+            QVERIFY2(earlier != cards, qPrintable(u"sheet %1 repeats an earlier one"_s.arg(sheet)));
+        sheets.append(cards);
+
+        // The block of squares, as the words show it, sits in the middle of the
+        // printable area, the room kept for the grid lines aside.
+        const QRectF block = squaresOf(page);
+        QVERIFY2(near(block, layout.cardBlock(), 2), qPrintable(rectText(block)));
+        const double left = block.left() - printable.left();
+        const double right = printable.right() - block.right();
+        const double above = block.top() - printable.top();
+        const double below = printable.bottom() - block.bottom();
+        QVERIFY2(std::abs(right - left - OutlinesAcross) <= 2 && std::abs(below - above - OutlinesDown) <= 2,
+                 qPrintable(u"the cards %1 on the printable area %2"_s.arg(rectText(block), rectText(printable))));
+    }
+}
+
+void tst_PrintCommand::unusablePrinterShowsTheErrorBox_data()
+{
+    QTest::addColumn<bool>("anyQueue");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no queue at all") << false << u"No default printer is set up."_s;
+    QTest::newRow("queue not accepting jobs")
+        << true << u"The printer %1 is not accepting jobs."_s.arg(PrivateCups::DefaultQueue);
+}
+
+void tst_PrintCommand::unusablePrinterShowsTheErrorBox()
+{
+    QFETCH(bool, anyQueue);
+    QFETCH(QString, reason);
+
+    if (anyQueue) {
+        QVERIFY2(cups.reject(PrivateCups::DefaultQueue), qPrintable(cups.lastError()));
+    } else {
+        QVERIFY2(cups.startEmpty(), qPrintable(cups.lastError()));
+        QCOMPARE(QPrinterInfo::availablePrinterNames(), QStringList());
+    }
+    const QStringList finishedBefore = cups.finishedJobs();
+
+    MainWindowFixture f;
+    openWindow(f, 1);
+    if (QTest::currentTestFailed())
+        return;
+    frmMain &window = *f.window;
+    const QStringList filesBefore = possibleSheetFiles(f);
+    QList<Qt::CursorShape> pointerWhileShown;
+    f.dialogs.onMessage = [&](const MessageRequest &) { pointerWhileShown.append(window.cursor().shape()); };
+    QElapsedTimer clicked;
+    clicked.start();
+    clickPrint(f);
+    QVERIFY2(clicked.elapsed() < 5000, qPrintable(u"the click took %1 ms"_s.arg(clicked.elapsed())));
+
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    const MessageRequest &box = f.dialogs.messages.first();
+    QCOMPARE(box.title, u"Quibbleton"_s);
+    QCOMPARE(box.text, u"Error"_s);
+    QCOMPARE(box.detail, reason);
+    QCOMPARE(box.icon, MessageRequest::Icon::Critical);
+    QCOMPARE(box.buttons, MessageRequest::Buttons::Ok);
+    QCOMPARE(pointerWhileShown, QList<Qt::CursorShape>{Qt::WaitCursor});
+    QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+
+    QVERIFY(noJobArrives());
+    QCOMPARE(cups.finishedJobs(), finishedBefore);
+    QCOMPARE(possibleSheetFiles(f), filesBefore);
+
+    // Once the printer is back, the same window prints.
+    if (anyQueue)
+        QVERIFY2(cups.accept(PrivateCups::DefaultQueue), qPrintable(cups.lastError()));
+    else
+        QVERIFY2(cups.start(), qPrintable(cups.lastError()));
+    clickPrint(f);
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    const QStringList jobs = cups.waitForJobs(1, JobTimeout);
+    QCOMPARE(jobs.size(), 1);
+    QCOMPARE(PrivateCups::jobFile(jobs.first()).title, u"Quibbleton sheet 1 of 1"_s);
+    QVERIFY2(cups.pendingJobs().isEmpty(), qPrintable(cups.pendingJobs().join(u'\n')));
+    QCOMPARE(cups.printedJobs(), jobs);
+}
+
+void tst_PrintCommand::previewPrintsNothing()
+{
+    MainWindowFixture f;
+    openWindow(f, 5);
+    if (QTest::currentTestFailed())
+        return;
+    frmMain &window = *f.window;
+    auto *preview = f.find<QCheckBox>("chkPreview");
+    QTest::mouseClick(preview, Qt::LeftButton);
+    QVERIFY(preview->isChecked());
+    const QStringList filesBefore = possibleSheetFiles(f);
+    clickPrint(f);
+
+    QVERIFY(window.preview());
+    QVERIFY(window.preview()->isVisible());
+    QCOMPARE(f.dialogs.messages.size(), 0);
+    QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(noJobArrives());
+    QCOMPARE(possibleSheetFiles(f), filesBefore);
+}
+
+QTEST_MAIN(tst_PrintCommand)
+#include "tst_printcommand.moc"
