@@ -7,6 +7,8 @@
 #include "surface/drawsurface.h"
 #include "surface/formwindow.h"
 
+#include <QHash>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -15,7 +17,11 @@ namespace {
 // grid line (6 across and 7 down per card).
 constexpr int GridLineTwips = 15;
 
-void drawCard(DrawSurface &surface, CardWords &words, const SheetHost &host,
+// A text comes back on several cards of a sheet, all in the one square
+// font: it is broken into lines once.
+using SquareLayouts = QHash<QString, SquareLayout>;
+
+void drawCard(DrawSurface &surface, CardWords &words, SquareLayouts &layouts, const SheetHost &host,
               const ScreenMetrics &screen, double cardLeft, double cardTop)
 {
     FillCard(words, host.buzzwords(), host.random());
@@ -40,8 +46,12 @@ void drawCard(DrawSurface &surface, CardWords &words, const SheetHost &host,
             ++counter;
             if (counter == CentrePosition)
                 surface.PaintPicture(imgFree, tileX, tileY, tileWidth, tileHeight);
-            else
-                PrintSquareText(words[counter], left, top, surface);
+            else if (!words[counter].isEmpty()) {
+                auto layout = layouts.constFind(words[counter]);
+                if (layout == layouts.cend())
+                    layout = layouts.insert(words[counter], LayOutSquareText(words[counter], surface));
+                PrintSquareLayout(*layout, left, top, surface);
+            }
         }
     }
 }
@@ -70,11 +80,12 @@ void drawSheet(DrawSurface &surface, const SheetMargins &margins, const SheetHos
 
     // Cards come top-left, bottom-left, top-right, bottom-right.
     CardWords words;
+    SquareLayouts layouts;
     for (int across = 0; across < CardsAcross; ++across) {
         for (int down = 0; down < CardsDown; ++down) {
             const double cardLeft = double(margins.left) + across * (5 * CellSize + CardGapX);
             const double cardTop = double(margins.top) + down * (6 * CellSize + CardGapY);
-            drawCard(surface, words, host, screen, cardLeft, cardTop);
+            drawCard(surface, words, layouts, host, screen, cardLeft, cardTop);
         }
     }
 }

@@ -105,16 +105,29 @@ qint64 SquareBlockHeight(const QStringList &lines, DrawSurface &surface)
     return total;
 }
 
+SquareLayout LayOutSquareText(const QString &text, DrawSurface &surface)
+{
+    SquareLayout layout;
+    layout.lines = SquareLines(text, surface);
+    layout.blockHeight = SquareBlockHeight(layout.lines, surface);
+    for (const QString &line : layout.lines) {
+        layout.roundedWidths.append(roundHalfEven(surface.TextWidth(line)));
+        layout.lineHeights.append(surface.TextHeight(line));
+    }
+    return layout;
+}
+
+void PrintSquareLayout(const SquareLayout &layout, double left, double top, DrawSurface &surface)
+{
+    for (qsizetype i = 0; i < layout.lines.size(); ++i) {
+        surface.SetCurrentX(left + CellSize / 2.0 - double(layout.roundedWidths.at(i) / 2));
+        surface.SetCurrentY(top + CellSize / 2.0 - double(layout.blockHeight / 2)
+                            + double(i) * layout.lineHeights.at(i) * LineSpacing);
+        surface.Print(layout.lines.at(i));
+    }
+}
+
 void PrintSquareText(const QString &text, double left, double top, DrawSurface &surface)
 {
-    const QStringList lines = SquareLines(text, surface);
-    const qint64 total = SquareBlockHeight(lines, surface);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString &line = lines.at(i);
-        const qint64 width = roundHalfEven(surface.TextWidth(line));
-        surface.SetCurrentX(left + CellSize / 2.0 - double(width / 2));
-        surface.SetCurrentY(top + CellSize / 2.0 - double(total / 2)
-                            + double(i) * surface.TextHeight(line) * LineSpacing);
-        surface.Print(line);
-    }
+    PrintSquareLayout(LayOutSquareText(text, surface), left, top, surface);
 }

@@ -20,6 +20,17 @@ QStringList SquareLines(const QString &text, DrawSurface &surface);
 // Height of the block of lines: each line adds 1.1 line heights, rounded after each line.
 qint64 SquareBlockHeight(const QStringList &lines, DrawSurface &surface);
 
+// A square's text laid out in the current font, ready to print in any square.
+struct SquareLayout
+{
+    QStringList lines;
+    QList<qint64> roundedWidths; // of each line
+    QList<double> lineHeights;   // of each line
+    qint64 blockHeight = 0;
+};
+SquareLayout LayOutSquareText(const QString &text, DrawSurface &surface);
+void PrintSquareLayout(const SquareLayout &layout, double left, double top, DrawSurface &surface);
+
 // Prints the text centred in the square whose top-left corner is (left, top).
 void PrintSquareText(const QString &text, double left, double top, DrawSurface &surface);
 

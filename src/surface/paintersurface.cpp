@@ -4,27 +4,30 @@
 
 PainterSurface::PainterSurface(const SurfaceFont &initialFont) : m_font(initialFont)
 {
-    fontChanged();
 }
 
-void PainterSurface::fontChanged()
+const QFontMetricsF &PainterSurface::metrics()
 {
-    if (m_family.isEmpty() || m_familyName != m_font.name) {
-        m_familyName = m_font.name;
-        m_family = resolveFontFamily(m_font.name);
+    if (m_fontStale) {
+        if (m_family.isEmpty() || m_familyName != m_font.name) {
+            m_familyName = m_font.name;
+            m_family = resolveFontFamily(m_font.name);
+        }
+        m_qfont = twipsFont(m_font, m_family);
+        m_metrics.emplace(m_qfont);
+        m_fontStale = false;
     }
-    m_qfont = twipsFont(m_font, m_family);
-    m_metrics.emplace(m_qfont);
+    return *m_metrics;
 }
 
 double PainterSurface::TextWidth(const QString &text)
 {
-    return m_metrics->horizontalAdvance(text);
+    return metrics().horizontalAdvance(text);
 }
 
 double PainterSurface::TextHeight(const QString &)
 {
-    return m_metrics->height();
+    return metrics().height();
 }
 
 void PainterSurface::SetFontName(const QString &name)
@@ -47,10 +50,11 @@ void PainterSurface::SetFontBold(bool bold)
 
 void PainterSurface::Print(const QString &text)
 {
+    const double ascent = metrics().ascent();
     QPainter &p = painter();
     p.setFont(m_qfont);
     p.setPen(Qt::black);
-    p.drawText(QPointF(m_currentX, m_currentY + m_metrics->ascent()), text);
+    p.drawText(QPointF(m_currentX, m_currentY + ascent), text);
 }
 
 void PainterSurface::SetDrawWidth(int width)

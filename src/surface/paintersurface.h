@@ -43,7 +43,10 @@ protected:
     TileArt &tiles() { return m_tiles; }
 
 private:
-    void fontChanged();
+    // Building a font's metrics is costly and a sheet sets name, size and
+    // weight one after the other: the font is rebuilt when next used.
+    void fontChanged() { m_fontStale = true; }
+    const QFontMetricsF &metrics();
     QPen linePen() const;
 
     SurfaceFont m_font;
@@ -51,6 +54,7 @@ private:
     QString m_family;     // looking a face up is slow: only when the name changes
     QFont m_qfont;
     std::optional<QFontMetricsF> m_metrics;
+    bool m_fontStale = true;
     double m_currentX = 0;
     double m_currentY = 0;
     int m_drawWidth = 1;
