@@ -14,7 +14,8 @@ int main(int argc, char *argv[])
 
     QtDialogs dialogs;
     frmMain window(dialogs);
-    window.form_load();
+    window.form_load(); // its first-start warning comes before the window, centred on the screen
     window.show();
+    dialogs.setParent(&window); // later boxes and the chooser open over the window
     return app.exec();
 }

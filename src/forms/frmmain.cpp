@@ -257,9 +257,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
     // Places on a tab count from the tab control's corner, tab strip included.
     if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
-        if (auto *page = qobject_cast<QWidget *>(watched); page && page->parentWidget()
-                                                             && SSTab1 && SSTab1->isAncestorOf(page)
-                                                             && SSTab1->indexOf(page) >= 0) {
+        if (auto *page = qobject_cast<QWidget *>(watched); page && SSTab1 && SSTab1->indexOf(page) >= 0) {
             const QPoint offset = page->mapTo(SSTab1, QPoint(0, 0));
             for (QWidget *control : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
                 const QRect twips = control->property("twips").toRect();
@@ -342,14 +340,17 @@ void frmMain::SaveBuzzwordPath()
     writeBuzzwordPath(txtPath->text());
 }
 
+void frmMain::warnAboutListFile(const QString &what, const QString &path, const QString &reason)
+{
+    if (!reason.isEmpty())
+        m_dialogs.message({tr("Quibbleton"), what.arg(QDir::toNativeSeparators(path)), reason,
+                           MessageRequest::Icon::Exclamation});
+}
+
 void frmMain::GetBuzzwords()
 {
     const QString path = txtPath->text();
-    const QString error = ::GetBuzzwords(m_buzzwords, path);
-    if (!error.isEmpty())
-        m_dialogs.message({tr("Quibbleton"),
-                           tr("The buzzword list could not be read from %1.").arg(QDir::toNativeSeparators(path)),
-                           error, MessageRequest::Icon::Exclamation});
+    warnAboutListFile(tr("The buzzword list could not be read from %1."), path, ::GetBuzzwords(m_buzzwords, path));
 }
 
 void frmMain::SaveBuzzwords()
@@ -358,11 +359,7 @@ void frmMain::SaveBuzzwords()
     // The default file's folder is the program's own data folder: make it on first use.
     if (!path.isEmpty() && path == defaultBuzzwordPath())
         QDir().mkpath(QFileInfo(path).absolutePath());
-    const QString error = ::SaveBuzzwords(m_buzzwords, path);
-    if (!error.isEmpty())
-        m_dialogs.message({tr("Quibbleton"),
-                           tr("The buzzword list could not be saved to %1.").arg(QDir::toNativeSeparators(path)),
-                           error, MessageRequest::Icon::Exclamation});
+    warnAboutListFile(tr("The buzzword list could not be saved to %1."), path, ::SaveBuzzwords(m_buzzwords, path));
 }
 
 void frmMain::btnPath_Click()

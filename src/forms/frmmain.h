@@ -66,6 +66,8 @@ protected:
 
 private:
     void Form_Unload();
+    // The warning for a list file that could not be read or saved; nothing when `reason` is empty.
+    void warnAboutListFile(const QString &what, const QString &path, const QString &reason);
     void buildTitleArea();
     void buildCardsTab(QWidget *page);
     void buildBuzzwordsTab(QWidget *page);

@@ -41,6 +41,10 @@ protected:
     // SurfaceError when the device cannot be painted on.
     virtual QPainter &painter() = 0;
     TileArt &tiles() { return m_tiles; }
+    double currentX() const { return m_currentX; }
+    double currentY() const { return m_currentY; }
+    int drawWidth() const { return m_drawWidth; }
+    int drawStyle() const { return m_drawStyle; }
 
 private:
     // Building a font's metrics is costly and a sheet sets name, size and

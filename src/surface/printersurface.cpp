@@ -71,14 +71,14 @@ double PrinterSurface::ScaleHeight() const
 void PrinterSurface::keep(Call call)
 {
     call.font = Font();
-    call.drawWidth = m_drawWidth;
-    call.drawStyle = m_drawStyle;
+    call.drawWidth = drawWidth();
+    call.drawStyle = drawStyle();
     m_calls.push_back(std::move(call));
 }
 
 void PrinterSurface::Print(const QString &text)
 {
-    Call call(Call::Print, m_x, m_y);
+    Call call(Call::Print, currentX(), currentY());
     call.text = text;
     keep(std::move(call));
 }

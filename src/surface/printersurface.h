@@ -24,10 +24,6 @@ public:
 
     double ScaleWidth() const override;
     double ScaleHeight() const override;
-    void SetCurrentX(double x) override { m_x = x; }
-    void SetCurrentY(double y) override { m_y = y; }
-    void SetDrawWidth(int width) override { m_drawWidth = width; }
-    void SetDrawStyle(int style) override { m_drawStyle = style; }
     void Print(const QString &text) override;
     void Line(double x1, double y1, double x2, double y2, int colour) override;
     void PaintPicture(Picture picture, double x, double y, double width, double height) override;
@@ -60,6 +56,4 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
     std::vector<Call> m_calls;
-    double m_x = 0, m_y = 0;
-    int m_drawWidth = 1, m_drawStyle = 0;
 };

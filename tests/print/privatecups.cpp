@@ -96,6 +96,36 @@ QString PrivateCups::missingTools()
     return missing.join(u", "_s);
 }
 
+QString PrivateCups::whyPrintTestsCannotRun()
+{
+    if (const QString missing = missingTools(); !missing.isEmpty())
+        return u"No private print server without: "_s + missing + u" (see scripts/setup.sh test)"_s;
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        return u"Printed sheets cannot be read back without pdftotext (package poppler-utils)"_s;
+    return {};
+}
+
+bool PrivateCups::reset()
+{
+    if (m_queues != QStringList{DefaultQueue}) {
+        if (!start())
+            return false;
+    } else if (!setDefault(DefaultQueue) || !accept(DefaultQueue)) {
+        return false;
+    }
+    clearPrintedJobs();
+    return true;
+}
+
+bool PrivateCups::noJobArrives(std::chrono::milliseconds quiet)
+{
+    QTest::qWait(int(quiet.count()));
+    const QStringList jobs = printedJobs();
+    if (!jobs.isEmpty())
+        qWarning().noquote() << "Printed all the same:" << jobs.join(u' ');
+    return jobs.isEmpty();
+}
+
 bool PrivateCups::runScript(const QStringList &arguments, QByteArray *output)
 {
     QProcess script;

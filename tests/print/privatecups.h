@@ -33,13 +33,18 @@ public:
 
     // What is missing to run a scheduler (cupsd, lpadmin, ...); empty when nothing.
     static QString missingTools();
+    // Why printing tests cannot run here (no scheduler, or no pdftotext to
+    // read sheets back); empty when they can.
+    static QString whyPrintTestsCannotRun();
 
     // (Re)starts the scheduler with the raw queue DefaultQueue as the default,
     // or without any queue. False, with lastError(), when it did not start.
     bool start();
     bool startEmpty();
+    // Back to one raw default queue that takes jobs, with no printed jobs:
+    // how every printing test begins.
+    bool reset();
     void stop();
-    bool isRunning() const { return m_running; }
 
     bool addQueue(const QString &name, Queue kind);
     bool removeQueue(const QString &name);
@@ -71,6 +76,9 @@ public:
     QStringList waitForJobs(int count, std::chrono::milliseconds timeout);
     // Removes the printed jobs (the scheduler keeps its job history).
     void clearPrintedJobs();
+    // Waits a while and tells whether no job reached the printer meanwhile;
+    // a job only ever comes from a print that has returned.
+    bool noJobArrives(std::chrono::milliseconds quiet = std::chrono::milliseconds(1000));
 
     struct JobFile
     {

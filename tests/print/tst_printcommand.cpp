@@ -15,7 +15,6 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QSet>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include <algorithm>
@@ -147,7 +146,6 @@ private:
     // with the arrows. Check QTest::currentTestFailed() after it.
     void openWindow(MainWindowFixture &f, int copies);
     void clickPrint(MainWindowFixture &f);
-    bool noJobArrives();
     // The files a sheet could have become instead of a job: PDFs in the
     // window's own folders and the working folder, anything at the printer.
     QStringList possibleSheetFiles(const MainWindowFixture &f) const;
@@ -157,25 +155,16 @@ private:
 
 void tst_PrintCommand::initTestCase()
 {
-    if (const QString missing = PrivateCups::missingTools(); !missing.isEmpty())
-        QSKIP(qPrintable(u"No private print server without: "_s + missing + u" (see scripts/setup.sh test)"_s));
-    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
-        QSKIP("Printed sheets cannot be read back without pdftotext (package poppler-utils)");
+    if (const QString why = PrivateCups::whyPrintTestsCannotRun(); !why.isEmpty())
+        QSKIP(qPrintable(why));
     QVERIFY2(cups.start(), qPrintable(cups.lastError()));
     QVERIFY2(cups.qtSeesOtherPrinters().isEmpty(), qPrintable(cups.qtSeesOtherPrinters()));
 }
 
 void tst_PrintCommand::init()
 {
-    // Every test begins with one raw queue, the default, that takes jobs.
-    if (cups.queues() != QStringList{PrivateCups::DefaultQueue}) {
-        QVERIFY2(cups.start(), qPrintable(cups.lastError()));
-    } else {
-        QVERIFY2(cups.setDefault(PrivateCups::DefaultQueue), qPrintable(cups.lastError()));
-        QVERIFY2(cups.accept(PrivateCups::DefaultQueue), qPrintable(cups.lastError()));
-    }
+    QVERIFY2(cups.reset(), qPrintable(cups.lastError()));
     QVERIFY2(cups.qtSeesOtherPrinters().isEmpty(), qPrintable(cups.qtSeesOtherPrinters()));
-    cups.clearPrintedJobs();
 }
 
 void tst_PrintCommand::openWindow(MainWindowFixture &f, int copies)
@@ -195,16 +184,6 @@ void tst_PrintCommand::openWindow(MainWindowFixture &f, int copies)
 void tst_PrintCommand::clickPrint(MainWindowFixture &f)
 {
     QTest::mouseClick(f.find<QPushButton>("btnPrint"), Qt::LeftButton);
-}
-
-bool tst_PrintCommand::noJobArrives()
-{
-    // Every job is at CUPS by the time the click returns: waiting a while after it is enough.
-    QTest::qWait(int(std::chrono::milliseconds(QuietTime).count()));
-    const QStringList jobs = cups.printedJobs();
-    if (!jobs.isEmpty())
-        qWarning().noquote() << "Printed all the same:" << jobs.join(u' ');
-    return jobs.isEmpty() && cups.pendingJobs().isEmpty();
 }
 
 QStringList tst_PrintCommand::possibleSheetFiles(const MainWindowFixture &f) const
@@ -368,7 +347,7 @@ void tst_PrintCommand::unusablePrinterShowsTheErrorBox()
     QCOMPARE(pointerWhileShown, QList<Qt::CursorShape>{Qt::WaitCursor});
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
 
-    QVERIFY(noJobArrives());
+    QVERIFY(cups.noJobArrives(QuietTime) && cups.pendingJobs().isEmpty());
     QCOMPARE(cups.finishedJobs(), finishedBefore);
     QCOMPARE(possibleSheetFiles(f), filesBefore);
 
@@ -403,7 +382,7 @@ void tst_PrintCommand::previewPrintsNothing()
     QVERIFY(window.preview()->isVisible());
     QCOMPARE(f.dialogs.messages.size(), 0);
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
-    QVERIFY(noJobArrives());
+    QVERIFY(cups.noJobArrives(QuietTime) && cups.pendingJobs().isEmpty());
     QCOMPARE(possibleSheetFiles(f), filesBefore);
 }
 

@@ -11,7 +11,6 @@
 
 #include <QElapsedTimer>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include <optional>
@@ -95,18 +94,14 @@ private slots:
 private:
     // Prints one sheet as the program does; the PDF that landed, if one did.
     std::optional<QString> printOneSheet(PrinterHost &host);
-    // Checks that no job reaches the printer for a while.
-    bool noJobArrives();
 
     PrivateCups cups;
 };
 
 void tst_PrinterSurface::initTestCase()
 {
-    if (const QString missing = PrivateCups::missingTools(); !missing.isEmpty())
-        QSKIP(qPrintable(u"No private print server without: "_s + missing + u" (see scripts/setup.sh test)"_s));
-    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
-        QSKIP("Printed sheets cannot be read back without pdftotext (package poppler-utils)");
+    if (const QString why = PrivateCups::whyPrintTestsCannotRun(); !why.isEmpty())
+        QSKIP(qPrintable(why));
     QVERIFY2(cups.start(), qPrintable(cups.lastError()));
     // Before anything is printed: Qt must see this scheduler and nothing else.
     QVERIFY2(cups.qtSeesOtherPrinters().isEmpty(), qPrintable(cups.qtSeesOtherPrinters()));
@@ -114,15 +109,8 @@ void tst_PrinterSurface::initTestCase()
 
 void tst_PrinterSurface::init()
 {
-    // Every test begins with one raw queue, the default, that takes jobs.
-    if (cups.queues() != QStringList{PrivateCups::DefaultQueue}) {
-        QVERIFY2(cups.start(), qPrintable(cups.lastError()));
-    } else {
-        QVERIFY2(cups.setDefault(PrivateCups::DefaultQueue), qPrintable(cups.lastError()));
-        QVERIFY2(cups.accept(PrivateCups::DefaultQueue), qPrintable(cups.lastError()));
-    }
+    QVERIFY2(cups.reset(), qPrintable(cups.lastError()));
     QVERIFY2(cups.qtSeesOtherPrinters().isEmpty(), qPrintable(cups.qtSeesOtherPrinters()));
-    cups.clearPrintedJobs();
 }
 
 std::optional<QString> tst_PrinterSurface::printOneSheet(PrinterHost &host)
@@ -136,17 +124,6 @@ std::optional<QString> tst_PrinterSurface::printOneSheet(PrinterHost &host)
     if (jobs.isEmpty())
         return std::nullopt;
     return jobs.first();
-}
-
-bool tst_PrinterSurface::noJobArrives()
-{
-    // A job only ever comes from a PrintCards that has returned: waiting a
-    // while after it is enough.
-    QTest::qWait(int(std::chrono::milliseconds(QuietTime).count()));
-    const QStringList jobs = cups.printedJobs();
-    if (!jobs.isEmpty())
-        qWarning().noquote() << "Printed all the same:" << jobs.join(u' ');
-    return jobs.isEmpty();
 }
 
 void tst_PrinterSurface::oneSheetIsOneJobOfOnePage()
@@ -313,7 +290,7 @@ void tst_PrinterSurface::noDefaultPrinterIsAnError()
     PrintCards(u"Printer"_s, host);
     QCOMPARE(host.errors, QStringList{reason});
     QVERIFY(host.pages.isEmpty());
-    QVERIFY(noJobArrives());
+    QVERIFY(cups.noJobArrives(QuietTime));
     QCOMPARE(cups.pendingJobs(), QStringList());
     if (anyQueue)
         QCOMPARE(cups.finishedJobs(), jobsBefore);
@@ -334,7 +311,7 @@ void tst_PrinterSurface::rejectingQueueIsReported()
     PrintCards(u"Printer"_s, host);
     QCOMPARE(host.errors, QStringList{u"The printer %1 is not accepting jobs."_s.arg(PrivateCups::DefaultQueue)});
     QVERIFY(host.pages.isEmpty());
-    QVERIFY(noJobArrives());
+    QVERIFY(cups.noJobArrives(QuietTime));
     QCOMPARE(cups.pendingJobs(), QStringList());
     QCOMPARE(cups.finishedJobs(), jobsBefore);
 
@@ -385,7 +362,7 @@ void tst_PrinterSurface::stoppedQueueShowsAsErrorState()
     QCOMPARE(host.errors,
              QStringList{u"The printer %1 has stopped after an error. Check it, then print again."_s.arg(name)});
     QCOMPARE(host.pages.size(), 1);
-    QVERIFY(noJobArrives());
+    QVERIFY(cups.noJobArrives(QuietTime));
     QCOMPARE(cups.pendingJobs().size(), 1); // only the failed one, stopped
 }
 
@@ -398,7 +375,7 @@ void tst_PrinterSurface::abortedPageIsNotSent()
     surface->Print(u"Half a sheet"_s);
     surface->Abort();
     surface.reset();
-    QVERIFY(noJobArrives());
+    QVERIFY(cups.noJobArrives(QuietTime));
 }
 
 void tst_PrinterSurface::timeToPaper_data()
