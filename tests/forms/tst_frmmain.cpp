@@ -316,9 +316,37 @@ void tst_frmMain::choosingTheFile()
     QCOMPARE(f.storedPath(), other);
     QCOMPARE(window.buzzwordList().entries(), QStringList{u"mine"_s});
     QCOMPARE(f.fileBytes(other), QByteArray("theirs\r\n"));
-    QTest::keyClicks(f.find<QLineEdit>("txtAdd"), u"more"_s);
-    QTest::keyClick(f.find<QLineEdit>("txtAdd"), Qt::Key_Return);
-    QCOMPARE(f.fileBytes(other), QByteArray("mine\r\nmore\r\n"));
+
+    // The next change asks before replacing it. No: nothing is written, the
+    // change stays shown, and the warning says it was not saved.
+    auto *txtAdd = f.find<QLineEdit>("txtAdd");
+    f.dialogs.answers = {MessageRequest::Answer::No};
+    QTest::keyClicks(txtAdd, u"more"_s);
+    QTest::keyClick(txtAdd, Qt::Key_Return);
+    QCOMPARE(f.dialogs.messages.size(), 2);
+    const MessageRequest question = f.dialogs.messages.at(0);
+    QCOMPARE(question.title, u"Quibbleton"_s);
+    QCOMPARE(question.text, other + u" already exists.\nReplace its contents with this list?"_s);
+    QCOMPARE(question.buttons, MessageRequest::Buttons::YesNo);
+    QCOMPARE(question.defaultButton, MessageRequest::Answer::No);
+    const MessageRequest warning = f.dialogs.messages.at(1);
+    QVERIFY2(warning.text.contains(u"could not be saved"_s), qPrintable(warning.text));
+    QVERIFY2(warning.detail.contains(u"not saved"_s), qPrintable(warning.detail));
+    QCOMPARE(f.fileBytes(other), QByteArray("theirs\r\n"));
+    QCOMPARE(window.buzzwordList().entries(), (QStringList{u"mine"_s, u"more"_s}));
+
+    // Asked again at the next change; Yes writes the list shown, the pending change included.
+    f.dialogs.answers = {MessageRequest::Answer::Yes};
+    QTest::keyClicks(txtAdd, u"most"_s);
+    QTest::keyClick(txtAdd, Qt::Key_Return);
+    QCOMPARE(f.dialogs.messages.size(), 3);
+    QCOMPARE(f.fileBytes(other), QByteArray("mine\r\nmore\r\nmost\r\n"));
+    // From then on it is this list's file: no more questions.
+    QTest::keyClicks(txtAdd, u"moreover"_s);
+    QTest::keyClick(txtAdd, Qt::Key_Return);
+    QCOMPARE(f.dialogs.messages.size(), 3);
+    QCOMPARE(f.fileBytes(other), QByteArray("mine\r\nmore\r\nmoreover\r\nmost\r\n"));
+    f.dialogs.messages.clear();
 
     // Cancelled: the field keeps its text, which is stored again.
     f.storePath(u"something else"_s);
