@@ -11,6 +11,8 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -154,9 +156,25 @@ QStringList ListDocument::withPendingEdits(QStringList entries) const
     return entries;
 }
 
+QStringList ListDocument::inListOrder(QStringList entries) const
+{
+    // What another writer leaves is mostly in order already: a copy of this
+    // program writes it sorted, an editor appends a few lines. Sorting just
+    // the lines out of place and merging them in costs far less than sorting
+    // everything; a file in no order is left to the list's own full sort.
+    const auto less = [this](const QString &a, const QString &b) { return m_list.lessThan(a, b); };
+    const auto sortedEnd = std::is_sorted_until(entries.begin(), entries.end(), less);
+    const qsizetype outOfPlace = entries.end() - sortedEnd;
+    if (outOfPlace == 0 || outOfPlace > entries.size() / 8)
+        return entries;
+    std::sort(sortedEnd, entries.end(), less);
+    std::inplace_merge(entries.begin(), sortedEnd, entries.end(), less);
+    return entries;
+}
+
 void ListDocument::showFileContents(const FileContents &contents)
 {
-    QStringList entries = withPendingEdits(contents.entries);
+    QStringList entries = inListOrder(withPendingEdits(contents.entries));
     if (entries != m_list.entries()) {
         m_replaying = true;
         m_list.ReplaceAll(std::move(entries));

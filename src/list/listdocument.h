@@ -83,6 +83,7 @@ private:
 
     static FileContents readList(const QString &path);
     QStringList withPendingEdits(QStringList entries) const;
+    QStringList inListOrder(QStringList entries) const;
     void showFileContents(const FileContents &contents);
     void remember(const QString &absolutePath, const FileIdentity &identity, bool readWhole);
     void follow(const QString &absolutePath);
