@@ -42,11 +42,14 @@ QString absoluteListPath(const QString &path)
 
 // In the runtime folder, not beside the list: a write-protected folder can
 // still hold a writable list, and the lock must not litter the user's folders.
-QString lockPathFor(const QString &absolutePath)
+QString lockFolder()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return folder.isEmpty() ? QDir::tempPath() : folder;
+}
+
+QString lockPathFor(const QString &folder, const QString &absolutePath)
+{
     const QByteArray hash = QCryptographicHash::hash(absolutePath.toUtf8(), QCryptographicHash::Sha256).toHex();
     return folder + u"/quibbleton-list-"_s + QString::fromLatin1(hash.left(32)) + u".lock"_s;
 }
@@ -63,7 +66,8 @@ QString notAListFile(const QString &path, const FileIdentity &identity)
 
 } // namespace
 
-ListDocument::ListDocument(BuzzwordList &list, QObject *parent) : QObject(parent), m_list(list)
+ListDocument::ListDocument(BuzzwordList &list, QObject *parent)
+    : QObject(parent), m_list(list), m_lockFolder(lockFolder()) // looked up once: Qt warns at each look without one
 {
     connect(&m_list, &BuzzwordList::entryAdded, this, [this](const QString &text) { record({Edit::Kind::Add, text}); });
     connect(&m_list, &BuzzwordList::entryRemoved, this,
@@ -258,7 +262,7 @@ ListDocument::SaveResult ListDocument::save(const QString &path, const ConfirmRe
         }
     }
 
-    QLockFile lock(lockPathFor(absolute));
+    QLockFile lock(lockPathFor(m_lockFolder, absolute));
     if (!lock.tryLock(LockWaitMs) && lock.error() == QLockFile::LockFailedError) {
         result.error = tr("Another copy of Quibbleton is still saving %1.").arg(shown);
         return result;

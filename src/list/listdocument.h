@@ -90,6 +90,7 @@ private:
     void record(Edit edit);
 
     BuzzwordList &m_list;
+    const QString m_lockFolder;
     std::vector<Edit> m_pending;   // the user's edits since the last successful save, in order
     bool m_replaying = false;      // list changes made here are not the user's edits
 
