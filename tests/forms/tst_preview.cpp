@@ -35,6 +35,7 @@ private slots:
     void keepsTheSheetThroughHideShowAndResize();
     void nextPreviewDrawsOver();
     void closedPreviewComesBackBlank();
+    void escapeClosesIt();
 };
 
 void tst_Preview::opensBlankAtItsInitialSize()
@@ -115,6 +116,22 @@ void tst_Preview::closedPreviewComesBackBlank()
     QVERIFY(window.preview());
     QCOMPARE(window.preview()->surface().Font(), SurfaceFont{});
     QVERIFY(allWhite(window.preview()->drawing()));
+}
+
+void tst_Preview::escapeClosesIt()
+{
+    MainWindowFixture f;
+    f.storePath(f.listPath());
+    f.writeList(MainWindowFixture::numberedList(24));
+    frmMain &window = f.start();
+    f.find<QCheckBox>("chkPreview")->setChecked(true);
+    QTest::mouseClick(f.find<QPushButton>("btnPrint"), Qt::LeftButton);
+    QPointer<Preview> preview = window.preview();
+    QVERIFY(preview);
+    QVERIFY(QTest::qWaitForWindowActive(preview));
+    QTest::keyClick(preview, Qt::Key_Escape);
+    QTRY_VERIFY(!preview); // closed, and so deleted
+    QVERIFY(window.isVisible());
 }
 
 QTEST_MAIN(tst_Preview)
