@@ -29,9 +29,9 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "print buzzword bingo cards from a list of office jargon")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Quibbleton keeps a list of office-jargon phrases and prints sheets of four
+# The summary is the first line; this is the long description under it.
+set(CPACK_PACKAGE_DESCRIPTION
+    "Quibbleton keeps a list of office-jargon phrases and prints sheets of four
 bingo cards from it on the default printer, or draws one sheet in a preview
 window. Each card has a B-I-N-G-O header row, a FREE centre square and 24
 different phrases wrapped to fit their squares; every card is filled afresh.")

@@ -83,7 +83,7 @@ zcat "$root/usr/share/doc/quibbleton/changelog.gz" | head -1 | grep -qF "quibble
 
 # --- lintian: no errors ---------------------------------------------------------------
 lintian_status=0
-lintian --fail-on error --suppress-tags running-with-root-privileges "$deb" >"$work/lintian.log" 2>&1 ||
+lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 ||
     lintian_status=$?
 cat "$work/lintian.log"
 if [ "$lintian_status" -eq 0 ] && ! grep -q '^E: ' "$work/lintian.log"; then
