@@ -19,6 +19,6 @@ QString notAFullPathReason(const QString &typed)
 {
     return QCoreApplication::translate("TypedPath",
                                        "\u201c%1\u201d is not a full path. Type one that starts with / "
-                                       "(or ~/ for your home folder), or choose the file with \u201c...\u201d.")
+                                       "(or ~/ for your home folder), or choose the file with the \u201c...\u201d button.")
         .arg(typed);
 }
