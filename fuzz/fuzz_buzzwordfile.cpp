@@ -1,6 +1,7 @@
 // Any bytes as a buzzword file: what they decode to must survive saving and
-// loading again unchanged, and loading them into the list must keep every
-// entry and put them in the list's own order.
+// loading again unchanged, every line that is valid UTF-8 must be saved as
+// the very bytes it was read from, and loading them into the list must keep
+// every entry and put them in the list's own order.
 
 #include "fuzzcheck.h"
 #include "list/buzzwordfile.h"
@@ -44,6 +45,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const QString &entry : entries) {
         if (entry.contains(u'\r') || entry.contains(u'\n'))
             fuzzFail("a decoded entry holds a line break: \"%s\"", qPrintable(shown(entry)));
+    }
+
+    // Outside UTF-16 files, one entry a line; a valid UTF-8 line is kept byte for byte.
+    if (!bytes.startsWith("\xff\xfe") && !bytes.startsWith("\xfe\xff")) {
+        QByteArrayView rest(bytes);
+        if (rest.startsWith("\xef\xbb\xbf"))
+            rest = rest.sliced(3);
+        qsizetype line = 0;
+        while (!rest.isEmpty()) {
+            qsizetype end = 0;
+            while (end < rest.size() && rest.at(end) != '\r' && rest.at(end) != '\n')
+                ++end;
+            const QByteArrayView bytesOfLine = rest.first(end);
+            if (line >= entries.size())
+                fuzzFail("line %lld gave no entry", qlonglong(line));
+            if (bytesOfLine.isValidUtf8() && entries.at(line).toUtf8() != bytesOfLine)
+                fuzzFail("valid UTF-8 line %lld was not kept as it was: \"%s\"", qlonglong(line),
+                         qPrintable(shown(entries.at(line))));
+            ++line;
+            if (end < rest.size() && rest.at(end) == '\r' && end + 1 < rest.size() && rest.at(end + 1) == '\n')
+                ++end;
+            rest = rest.sliced(std::min(end + 1, rest.size()));
+        }
+        if (line != entries.size())
+            fuzzFail("%lld lines gave %lld entries", qlonglong(line), qlonglong(entries.size()));
     }
 
     // Saving writes UTF-8 with CR LF; reading that back must give the same entries.

@@ -14,6 +14,9 @@
 #include "forms/windowaccessible.h"
 #include "list/buzzwordfile.h"
 #include "list/buzzwordpath.h"
+#include "list/enteredtext.h"
+#include "list/filefailure.h"
+#include "list/typedpath.h"
 #include "surface/printersurface.h"
 
 #include <QCheckBox>
@@ -374,20 +377,39 @@ void frmMain::warnAboutListFile(const QString &what, const QString &path, const 
 
 void frmMain::GetBuzzwords()
 {
-    const QString path = txtPath->text();
-    warnAboutListFile(tr("The buzzword list could not be read from %1."), path, m_document.load(path));
+    // A relative path names no file: nothing is read, and the first save says why.
+    const TypedPath typed = resolveTypedPath(txtPath->text());
+    if (typed.kind != TypedPath::Full)
+        return;
+    warnAboutListFile(tr("The buzzword list could not be read from %1."), typed.path,
+                      m_document.load(typed.path));
 }
 
 void frmMain::SaveBuzzwords()
 {
-    const QString path = txtPath->text();
+    const TypedPath typed = resolveTypedPath(txtPath->text());
+    if (typed.kind == TypedPath::Empty) {
+        m_dialogs.message({tr("Quibbleton"), tr("No file is set for the buzzword list, so this change is not saved."),
+                           {}, MessageRequest::Icon::Exclamation});
+        return;
+    }
+    const QString what = tr("The buzzword list could not be saved to %1.");
+    if (typed.kind == TypedPath::Relative) {
+        warnAboutListFile(what, typed.path, notAFullPathReason(typed.path));
+        return;
+    }
+    const QString path = typed.path;
     // The default file's folder is the program's own data folder: make it on first use.
-    if (!path.isEmpty() && path == defaultBuzzwordPath())
-        QDir().mkpath(QFileInfo(path).absolutePath());
+    if (path == defaultBuzzwordPath()) {
+        if (const QString reason = makeFolder(QFileInfo(path).absolutePath()); !reason.isEmpty()) {
+            warnAboutListFile(what, path, reason);
+            return;
+        }
+    }
     const ListDocument::SaveResult saved =
         m_document.save(path, [this](const QString &existing) { return confirmReplace(existing); });
     if (!saved.ok())
-        warnAboutListFile(tr("The buzzword list could not be saved to %1."), path, saved.error);
+        warnAboutListFile(what, path, saved.error);
 }
 
 bool frmMain::confirmReplace(const QString &path)
@@ -474,10 +496,16 @@ void frmMain::btnAdd_Click()
     const QString text = txtAdd->text();
     if (text.isEmpty())
         return;
-    if (!m_buzzwords.entries().contains(text)) { // exact and case-sensitive
-        m_buzzwords.AddItem(text);
-        SaveBuzzwords();
+    // A pasted text of several lines adds one entry a line, saved once.
+    bool added = false;
+    for (const QString &entry : entriesFromText(text)) {
+        if (!m_buzzwords.entries().contains(entry)) { // exact and case-sensitive
+            m_buzzwords.AddItem(entry);
+            added = true;
+        }
     }
+    if (added)
+        SaveBuzzwords();
     txtAdd->clear();
     txtAdd->setFocus();
 }
@@ -494,6 +522,9 @@ void frmMain::btnDelete_Click()
     if (index == -1)
         return;
     m_buzzwords.RemoveItem(index);
+    // The view selects the next entry when the selected one goes; a second
+    // click must not remove that one too.
+    lstBuzzwords->clearSelection();
     SaveBuzzwords();
 }
 

@@ -1,5 +1,6 @@
 #include "list/buzzwordfile.h"
 #include "list/buzzwordlist.h"
+#include "list/filefailure.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,38 +8,28 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr QChar ByteOrderMark(0xFEFF);
+constexpr QByteArrayView Utf8ByteOrderMark("\xef\xbb\xbf");
 
 QString tr(const char *text)
 {
     return QCoreApplication::translate("BuzzwordFile", text);
 }
 
-QString decodeText(const QByteArray &bytes)
+// Splits decoded text at CR LF, CR or LF.
+QStringList splitLines(const QString &text)
 {
-    // The decoder drops a leading byte-order mark, which editors on Windows
-    // often put at the start of UTF-8 files.
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    // Not UTF-8: a list from an older Windows system, in its 8-bit code page.
-    QStringDecoder windows1252("windows-1252");
-    if (windows1252.isValid())
-        return windows1252.decode(bytes);
-    return QString::fromLatin1(bytes);
-}
-
-} // namespace
-
-QStringList decodeBuzzwords(const QByteArray &bytes)
-{
-    const QString text = decodeText(bytes);
     QStringList entries;
     qsizetype start = 0;
     const qsizetype size = text.size();
@@ -56,6 +47,73 @@ QStringList decodeBuzzwords(const QByteArray &bytes)
     return entries;
 }
 
+QStringList decodeUtf16(QByteArrayView bytes, QStringConverter::Encoding encoding)
+{
+    // The decoder drops the byte-order mark, and keeps a half of a surrogate
+    // pair that has no other half: that becomes a replacement character, as
+    // UTF-8 could not hold it.
+    QStringDecoder utf16(encoding, QStringConverter::Flag::Stateless);
+    QString text = utf16.decode(bytes);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return splitLines(text);
+}
+
+// Line by line: a valid UTF-8 line is taken as it is, any other line as
+// Windows-1252. Both keep CR and LF as themselves, so the lines can be found
+// in the bytes before decoding.
+QStringList decodeEightBit(QByteArrayView bytes)
+{
+    // One leading byte-order mark, which editors on Windows often put at the
+    // start of UTF-8 files, is not part of the first entry.
+    if (bytes.startsWith(Utf8ByteOrderMark))
+        bytes = bytes.sliced(Utf8ByteOrderMark.size());
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    std::optional<QStringDecoder> windows1252;
+    const auto decodeLine = [&](QByteArrayView line) -> QString {
+        if (line.isValidUtf8())
+            return utf8.decode(line);
+        if (!windows1252)
+            windows1252.emplace("windows-1252");
+        if (windows1252->isValid())
+            return windows1252->decode(line);
+        return QString::fromLatin1(line);
+    };
+
+    QStringList entries;
+    qsizetype start = 0;
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = bytes.at(i);
+        if (c != '\r' && c != '\n')
+            continue;
+        entries.append(decodeLine(bytes.sliced(start, i - start)));
+        if (c == '\r' && i + 1 < size && bytes.at(i + 1) == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        entries.append(decodeLine(bytes.sliced(start)));
+    return entries;
+}
+
+} // namespace
+
+QStringList decodeBuzzwords(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xff\xfe"))
+        return decodeUtf16(bytes, QStringConverter::Utf16LE);
+    if (bytes.startsWith("\xfe\xff"))
+        return decodeUtf16(bytes, QStringConverter::Utf16BE);
+    return decodeEightBit(bytes);
+}
+
 QByteArray encodeBuzzwords(const QStringList &entries)
 {
     qsizetype length = 0;
@@ -65,6 +123,8 @@ QByteArray encodeBuzzwords(const QStringList &entries)
     bytes.reserve(length + length / 4);
     // Reading drops one leading byte-order mark, so an entry that itself
     // starts with one is written behind an extra mark to come back whole.
+    // UTF-8 never holds the bytes FF and FE, so what is written is never
+    // taken for UTF-16.
     if (!entries.isEmpty() && entries.first().startsWith(ByteOrderMark))
         bytes += QStringView(&ByteOrderMark, 1).toUtf8();
     for (const QString &entry : entries) {
@@ -77,76 +137,176 @@ QByteArray encodeBuzzwords(const QStringList &entries)
 BuzzwordFileRead readBuzzwordFile(const QString &path)
 {
     BuzzwordFileRead result;
-    if (path.isEmpty() || !QFileInfo::exists(path)) {
-        result.status = BuzzwordFileRead::Missing;
+    if (path.isEmpty())
         return result;
-    }
     const QString shownPath = QDir::toNativeSeparators(path);
-    if (QFileInfo(path).isDir()) {
-        result.status = BuzzwordFileRead::CannotOpen;
-        result.error = tr("%1 is a folder, not a file.").arg(shownPath);
+    const QByteArray name = QFile::encodeName(path);
+    const auto refuse = [&](BuzzwordFileRead::Status status, const QString &error) {
+        result.status = status;
+        result.error = error;
         return result;
+    };
+    const auto notAList = [&](const struct stat &info) {
+        if (S_ISDIR(info.st_mode))
+            return refuse(BuzzwordFileRead::NotAList, tr("%1 is a folder, not a file.").arg(shownPath));
+        if (!S_ISREG(info.st_mode))
+            return refuse(BuzzwordFileRead::NotAList,
+                          tr("%1 is not a regular file (it is a device or a pipe), so it is not read as a list.")
+                              .arg(shownPath));
+        return refuse(BuzzwordFileRead::NotAList,
+                      tr("%1 is larger than 64 MiB, too large for a buzzword list.").arg(shownPath));
+    };
+    const auto isList = [](const struct stat &info) {
+        return S_ISREG(info.st_mode) && info.st_size <= LargestBuzzwordFile;
+    };
+
+    // Look before opening: opening a device can have effects of its own, and
+    // a pipe would wait for a writer.
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0) {
+        const int failure = errno;
+        if (failure == ENOENT)
+            return result; // Missing
+        return refuse(BuzzwordFileRead::CannotOpen,
+                      tr("%1 could not be opened (%2).").arg(shownPath, fileFailureReason(failure)));
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.status = BuzzwordFileRead::CannotOpen;
-        result.error = tr("Cannot open %1: %2.").arg(shownPath, file.errorString());
-        return result;
+    if (!isList(info))
+        return notAList(info);
+    // Never blocking, and checked again on what was opened, in case the path
+    // was replaced in between.
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        const int failure = errno;
+        if (failure == ENOENT)
+            return result;
+        return refuse(BuzzwordFileRead::CannotOpen,
+                      tr("%1 could not be opened (%2).").arg(shownPath, fileFailureReason(failure)));
     }
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return refuse(BuzzwordFileRead::CannotOpen, tr("%1 could not be opened (%2).").arg(shownPath, file.errorString()));
+    }
+    if (::fstat(descriptor, &info) != 0 || !isList(info))
+        return notAList(info);
 
     QByteArray bytes;
+    bytes.reserve(qsizetype(info.st_size));
     constexpr qint64 chunkSize = 1 << 20;
     for (;;) {
+        errno = 0;
         const QByteArray chunk = file.read(chunkSize);
         if (chunk.isEmpty()) {
             if (file.error() != QFileDevice::NoError) {
+                const QString reason = errno ? fileFailureReason(errno) : file.errorString();
                 // Keep the complete lines read so far, drop the broken last one.
                 const qsizetype lastBreak = std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r'));
                 result.entries = decodeBuzzwords(bytes.left(lastBreak + 1));
                 result.status = BuzzwordFileRead::FailedPartWay;
-                result.error = tr("Reading %1 failed part-way: %2.").arg(shownPath, file.errorString());
+                result.error = tr("Reading %1 failed part-way (%2).").arg(shownPath, reason);
                 return result;
             }
             break;
         }
         bytes += chunk;
+        if (bytes.size() > LargestBuzzwordFile) {
+            info.st_size = bytes.size(); // it grew while being read
+            return notAList(info);
+        }
     }
     result.entries = decodeBuzzwords(bytes);
     result.status = BuzzwordFileRead::Read;
     return result;
 }
 
+namespace {
+
+// Where the folder takes no new file, the file is rewritten in place; that
+// empties it first, so it is only started when the disk holds the new list.
+bool roomToRewriteInPlace(const QByteArray &name, const struct stat &file, qint64 bytes)
+{
+    struct statvfs disk {};
+    if (::statvfs(name.constData(), &disk) != 0)
+        return true; // cannot tell: the write itself will say
+    const qint64 freed = qint64(file.st_blocks) * 512;
+    const qint64 available = qint64(disk.f_bavail) * qint64(disk.f_frsize);
+    return bytes <= freed + available;
+}
+
+} // namespace
+
 QString writeBuzzwordFile(const QString &path, const QStringList &entries)
 {
     if (path.isEmpty())
-        return tr("No file name is set.");
+        return tr("No file is set for the buzzword list.");
     const QString shownPath = QDir::toNativeSeparators(path);
-    if (QFileInfo(path).isDir())
+    if (QDir::isRelativePath(path))
+        return tr("%1 is not a full path.").arg(shownPath);
+    const QByteArray name = QFile::encodeName(path);
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString shownFolder = QDir::toNativeSeparators(folder);
+    const auto because = [](const QString &sentence, const QString &subject, int failure) {
+        return sentence.arg(subject, fileFailureReason(failure));
+    };
+
+    struct stat info {};
+    const bool exists = ::stat(name.constData(), &info) == 0;
+    if (!exists && errno != ENOENT)
+        return because(tr("%1 could not be written (%2)."), shownPath, errno);
+    if (exists && S_ISDIR(info.st_mode))
         return tr("%1 is a folder, not a file.").arg(shownPath);
-    const QFileInfo folder(QFileInfo(path).absolutePath());
-    if (!folder.isDir())
-        return tr("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder.filePath()));
+    if (exists && !S_ISREG(info.st_mode))
+        return tr("%1 is not a regular file (it is a device or a pipe), so the list is not written to it.")
+            .arg(shownPath);
+
+    struct stat folderInfo {};
+    if (::stat(QFile::encodeName(folder).constData(), &folderInfo) != 0) {
+        if (errno == ENOENT)
+            return tr("The folder %1 does not exist.").arg(shownFolder);
+        return because(tr("The folder %1 could not be used (%2)."), shownFolder, errno);
+    }
+    if (!S_ISDIR(folderInfo.st_mode))
+        return tr("%1 is not a folder.").arg(shownFolder);
 
     // A file marked read-only stays as it is, even for a user (root) whom the
     // system would let replace it.
-    const QFileInfo existing(path);
-    constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (existing.exists() && !(existing.permissions() & anyWrite))
+    if (exists && !(info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)))
         return tr("%1 is read-only.").arg(shownPath);
+
+    const QByteArray bytes = encodeBuzzwords(entries);
+    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0) {
+        const int failure = errno;
+        if (!exists)
+            return because(tr("%1 could not be created (%2)."), shownPath, failure);
+        if (failure != EACCES)
+            return because(tr("%1 could not be written (%2)."), shownPath, failure);
+        // The folder is write-protected: the file can only be rewritten in place.
+        if (::access(name.constData(), W_OK) != 0)
+            return because(tr("%1 could not be written (%2)."), shownPath, errno);
+        if (!roomToRewriteInPlace(name, info, bytes.size()))
+            return because(tr("%1 could not be written (%2)."), shownPath, ENOSPC);
+    }
 
     // Unbuffered: a buffered QSaveFile can lose the error of its last flush
     // (a full disk) and commit an empty file over the old one.
     QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    const auto failed = [&](int failure) {
+        return failure ? because(tr("%1 could not be written (%2)."), shownPath, failure)
+                       : tr("%1 could not be written (%2).").arg(shownPath, file.errorString());
+    };
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return tr("Cannot write %1: %2.").arg(shownPath, file.errorString());
-    const QByteArray bytes = encodeBuzzwords(entries);
+        return failed(errno);
+    errno = 0;
     if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
+        const int failure = errno;
         file.cancelWriting();
-        return tr("Cannot write %1: %2.").arg(shownPath, reason);
+        return failed(failure);
     }
+    errno = 0;
     if (!file.commit())
-        return tr("Cannot write %1: %2.").arg(shownPath, file.errorString());
+        return failed(errno);
     return {};
 }
 
@@ -157,6 +317,7 @@ QString GetBuzzwords(BuzzwordList &list, const QString &path)
     case BuzzwordFileRead::Missing:
         return {};
     case BuzzwordFileRead::CannotOpen:
+    case BuzzwordFileRead::NotAList:
         return read.error;
     case BuzzwordFileRead::Read:
     case BuzzwordFileRead::FailedPartWay:

@@ -1,8 +1,10 @@
 #pragma once
 // The buzzword file: one entry per line, each written with CR LF, UTF-8
-// without a byte-order mark. Reading accepts CR LF, CR or LF line ends and
-// falls back to Windows-1252 for files that are not valid UTF-8, so lists
-// written on older Windows systems load unchanged.
+// without a byte-order mark. Reading accepts CR LF, CR or LF line ends. Each
+// line that is not valid UTF-8 is read as Windows-1252, so lists written on
+// older Windows systems load unchanged and one stray byte garbles only its
+// own line. A file that starts with a UTF-16 byte-order mark (what
+// spreadsheets save as "Unicode text") is read as UTF-16.
 
 #include <QByteArray>
 #include <QString>
@@ -13,9 +15,15 @@ class BuzzwordList;
 QStringList decodeBuzzwords(const QByteArray &bytes);
 QByteArray encodeBuzzwords(const QStringList &entries);
 
+// Only regular files up to this size are read as lists: anything larger is
+// no list a person keeps, and reading it would take the memory of the machine.
+inline constexpr qint64 LargestBuzzwordFile = 64 * 1024 * 1024;
+
 struct BuzzwordFileRead
 {
-    enum Status { Read, Missing, CannotOpen, FailedPartWay };
+    // NotAList: a folder, a device, a pipe or a file over LargestBuzzwordFile;
+    // nothing is read from it (and nothing should be written over it).
+    enum Status { Read, Missing, CannotOpen, NotAList, FailedPartWay };
     Status status = Missing;
     QStringList entries; // what was read, also when reading failed part-way
     QString error;       // why it failed, for the user
@@ -23,7 +31,9 @@ struct BuzzwordFileRead
 BuzzwordFileRead readBuzzwordFile(const QString &path);
 
 // Writes atomically: the old file stays whole until the new one is complete.
-// Returns the reason on failure, an empty text on success.
+// Where the folder takes no new file but the file itself is writable, the
+// file is rewritten in place, keeping its permissions. Only a regular file
+// (or none) is written. Returns the reason on failure, an empty text on success.
 QString writeBuzzwordFile(const QString &path, const QStringList &entries);
 
 // Loads the file into the list. A missing file leaves the list untouched and

@@ -57,6 +57,8 @@ QString lockPathFor(const QString &folder, const QString &absolutePath)
 QString notAListFile(const QString &path, const FileIdentity &identity)
 {
     const QString shown = QDir::toNativeSeparators(path);
+    if (identity.kind == FileIdentity::Kind::Other && QFileInfo(path).isDir())
+        return tr("%1 is a folder, not a file.").arg(shown);
     if (identity.kind == FileIdentity::Kind::Other)
         return tr("%1 is not a regular file.").arg(shown);
     if (identity.size > ListDocument::LargestListFile)

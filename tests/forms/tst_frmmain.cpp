@@ -6,11 +6,13 @@
 #include "mainwindowfixture.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QToolButton>
@@ -25,6 +27,13 @@ void selectRow(QListView *view, int row)
     view->selectionModel()->select(view->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
 }
 
+// As a user does: the row becomes the current one too.
+void clickRow(QListView *view, int row)
+{
+    const QRect place = view->visualRect(view->model()->index(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
+}
+
 } // namespace
 
 class tst_frmMain : public QObject
@@ -37,6 +46,7 @@ private slots:
     void storedSentinelAndEmptyPath();
     void unreadableListWarnsAtStart();
     void addingEntries();
+    void pastedLinesAddOneEntryEach();
     void removingEntries();
     void reengineering();
     void failedSaveWarnsAndKeepsTheList();
@@ -44,6 +54,7 @@ private slots:
     void listFollowsOutsideChanges();
     void choosingTheFile();
     void chooserRefusesReadOnlyFile();
+    void locationAsTyped();
     void tooFewBuzzwords();
     void previewDrawsOneSheet();
     void copiesPrintOneSheetEach();
@@ -199,6 +210,42 @@ void tst_frmMain::addingEntries()
     QCOMPARE(f.dialogs.messages.size(), 0);
 }
 
+void tst_frmMain::pastedLinesAddOneEntryEach()
+{
+    MainWindowFixture f;
+    const QString folder = f.dir.filePath(u"later"_s);
+    const QString path = folder + u"/Buzzwords.txt"_s;
+    f.storePath(path); // its folder comes later: until then each save says it failed
+    frmMain &window = f.start();
+    f.find<QTabWidget>("SSTab1")->setCurrentIndex(1);
+    auto *txtAdd = f.find<QLineEdit>("txtAdd");
+    txtAdd->setFocus();
+
+    QGuiApplication::clipboard()->setText(u"Synergy\r\nBlue sky\tthinking\n\n  \nParadigm shift\rSynergy\nsynergy\n"_s);
+    QTest::keyClick(txtAdd, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(txtAdd->text().contains(u'\n')); // the box took the breaks as they were
+    QTest::keyClick(txtAdd, Qt::Key_Return);
+    QCOMPARE(window.buzzwordList().entries(), (QStringList{u"  "_s, u"Blue sky thinking"_s, u"Paradigm shift"_s,
+                                                           u"Synergy"_s, u"synergy"_s}));
+    QCOMPARE(f.dialogs.messages.size(), 1); // one save for the whole paste
+    QCOMPARE(txtAdd->text(), QString());
+
+    QVERIFY(QDir().mkpath(folder));
+    QGuiApplication::clipboard()->setText(u"Paradigm shift\n\u0007Leverage\u2028Core competency\n"_s);
+    QTest::keyClick(txtAdd, Qt::Key_V, Qt::ControlModifier);
+    QTest::mouseClick(f.find<QPushButton>("btnAdd"), Qt::LeftButton);
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QCOMPARE(f.fileBytes(path), QByteArray("  \r\nBlue sky thinking\r\nCore competency\r\nLeverage\r\n"
+                                           "Paradigm shift\r\nSynergy\r\nsynergy\r\n"));
+
+    // Only breaks and nothing else: the box is emptied, nothing is added or saved.
+    QFile::remove(path);
+    txtAdd->setText(u"\r\n\n"_s);
+    QTest::keyClick(txtAdd, Qt::Key_Return);
+    QCOMPARE(txtAdd->text(), QString());
+    QVERIFY(!QFile::exists(path));
+}
+
 void tst_frmMain::removingEntries()
 {
     MainWindowFixture f;
@@ -228,6 +275,22 @@ void tst_frmMain::removingEntries()
     QTest::mouseClick(btnDelete, Qt::LeftButton);
     QCOMPARE(f.fileBytes(), QByteArray());
     QCOMPARE(window.buzzwordList().ListCount(), 0);
+
+    // Clicked as a user does, the row is the current one too; after its removal
+    // the view would select the next one, and a second click would remove it.
+    window.buzzwordList().ReplaceAll({u"a"_s, u"b"_s, u"c"_s, u"d"_s});
+    clickRow(list, 1);
+    QCOMPARE(window.buzzwordList().List(list->selectionModel()->selectedRows().value(0).row()), u"b"_s);
+    QTest::mouseClick(btnDelete, Qt::LeftButton);
+    QVERIFY(list->selectionModel()->selectedRows().isEmpty());
+    QTest::mouseClick(btnDelete, Qt::LeftButton);
+    clickRow(list, 0);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Delete);
+    QVERIFY(list->selectionModel()->selectedRows().isEmpty());
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(window.buzzwordList().entries(), (QStringList{u"c"_s, u"d"_s}));
+    QCOMPARE(f.fileBytes(), QByteArray("c\r\nd\r\n"));
 }
 
 void tst_frmMain::reengineering()
@@ -462,6 +525,71 @@ void tst_frmMain::chooserRefusesReadOnlyFile()
     QVERIFY(f.dialogs.messages.at(0).text.contains(u"read-only"_s));
     QVERIFY(f.dialogs.messages.at(1).text.contains(u"does not exist"_s));
     QCOMPARE(f.find<QLineEdit>("txtPath")->text(), good);
+}
+
+void tst_frmMain::locationAsTyped()
+{
+    MainWindowFixture f;
+    const QString home = f.dir.filePath(u"home"_s);
+    QVERIFY(QDir().mkpath(home + u"/lists"_s));
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home));
+    const QString oldFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(home)); // where a relative path would land
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        QDir::setCurrent(oldFolder);
+    });
+    QFile list(home + u"/lists/mine.txt"_s);
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("mine\r\n");
+    list.close();
+
+    // "~" is the home folder, for reading and for saving; the text is stored as typed.
+    f.storePath(u"~/lists/mine.txt"_s);
+    frmMain &window = f.start();
+    QCOMPARE(window.buzzwordList().entries(), QStringList{u"mine"_s});
+    auto *txtPath = f.find<QLineEdit>("txtPath");
+    auto *txtAdd = f.find<QLineEdit>("txtAdd");
+    const auto add = [&](const QString &text) {
+        QTest::keyClicks(txtAdd, text);
+        QTest::keyClick(txtAdd, Qt::Key_Return);
+    };
+    add(u"more"_s);
+    QCOMPARE(f.fileBytes(home + u"/lists/mine.txt"_s), QByteArray("mine\r\nmore\r\n"));
+    QCOMPARE(f.dialogs.messages.size(), 0);
+
+    // A relative path is not saved to; the change stays shown.
+    txtPath->setText(u"relative.txt"_s);
+    add(u"kept"_s);
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QCOMPARE(f.dialogs.messages.last().text, u"The buzzword list could not be saved to relative.txt."_s);
+    QVERIFY2(f.dialogs.messages.last().detail.contains(u"is not a full path"_s),
+             qPrintable(f.dialogs.messages.last().detail));
+    QVERIFY(window.buzzwordList().entries().contains(u"kept"_s));
+    QCOMPARE(QDir(home).entryList(QDir::Files), QStringList());
+
+    // No path at all: one plain sentence.
+    txtPath->clear();
+    add(u"again"_s);
+    QCOMPARE(f.dialogs.messages.size(), 2);
+    QCOMPARE(f.dialogs.messages.last().text, u"No file is set for the buzzword list, so this change is not saved."_s);
+    QCOMPARE(f.dialogs.messages.last().detail, QString());
+
+    txtPath->setText(u"relative.txt"_s);
+    window.close();
+    QCOMPARE(f.storedPath(), u"relative.txt"_s);
+
+    // Not read at the next start from wherever the program was started; the
+    // first save will say why.
+    QFile stray(home + u"/relative.txt"_s);
+    QVERIFY(stray.open(QIODevice::WriteOnly));
+    stray.write("stray\r\n");
+    stray.close();
+    f.dialogs.messages.clear();
+    frmMain &again = f.start();
+    QCOMPARE(again.buzzwordList().ListCount(), 0);
+    QCOMPARE(f.dialogs.messages.size(), 0);
 }
 
 void tst_frmMain::tooFewBuzzwords()

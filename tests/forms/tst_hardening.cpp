@@ -12,6 +12,7 @@
 #include <QStorageInfo>
 #include <QTabWidget>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -60,14 +61,19 @@ private slots:
 void tst_Hardening::failedSaves_data()
 {
     QTest::addColumn<QString>("fault");
-    for (const char *fault : {"read-only file", "read-only folder", "missing folder", "path names a folder",
-                              "empty path", "full disk"})
-        QTest::newRow(fault) << QString::fromLatin1(fault);
+    QTest::addColumn<QString>("reason"); // what the warning's detail says
+    QTest::newRow("read-only file") << u"read-only file"_s << u"is read-only."_s;
+    QTest::newRow("read-only file system") << u"read-only file system"_s << u"(read-only file system)."_s;
+    QTest::newRow("missing folder") << u"missing folder"_s << u"does not exist."_s;
+    QTest::newRow("path names a folder") << u"path names a folder"_s << u"is a folder, not a file."_s;
+    QTest::newRow("a named pipe") << u"pipe"_s << u"is not a regular file"_s;
+    QTest::newRow("full disk") << u"full disk"_s << u"(disk full)."_s;
 }
 
 void tst_Hardening::failedSaves()
 {
     QFETCH(QString, fault);
+    QFETCH(QString, reason);
     MainWindowFixture f;
     const QString folder = f.dir.filePath(u"lists"_s);
     QVERIFY(QDir().mkpath(folder));
@@ -87,22 +93,19 @@ void tst_Hardening::failedSaves()
     if (fault == u"read-only file"_s) {
         QVERIFY(writeOld());
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    } else if (fault == u"read-only folder"_s) {
-        if (runningAsRoot()) {
-            // Permissions do not stop root: a read-only file system does.
-            QVERIFY2((mounted = mountTmpfs(folder, "size=1m")), strerror(errno));
-            QVERIFY(writeOld());
-            QVERIFY2(remountReadOnly(folder), strerror(errno));
-        } else {
-            QVERIFY(writeOld());
-            QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        }
+    } else if (fault == u"read-only file system"_s) {
+        // A locked USB stick, say. Only root can mount one here.
+        if (!runningAsRoot())
+            QSKIP("a read-only file system is made with a tmpfs, which only root can mount");
+        QVERIFY2((mounted = mountTmpfs(folder, "size=1m")), strerror(errno));
+        QVERIFY(writeOld());
+        QVERIFY2(remountReadOnly(folder), strerror(errno));
+    } else if (fault == u"pipe"_s) {
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
     } else if (fault == u"missing folder"_s) {
         path = f.dir.filePath(u"gone/Buzzwords.txt"_s);
     } else if (fault == u"path names a folder"_s) {
         path = folder;
-    } else if (fault == u"empty path"_s) {
-        path.clear();
     } else if (fault == u"full disk"_s) {
         if (!runningAsRoot())
             QSKIP("a full disk is made with a small tmpfs, which only root can mount");
@@ -125,17 +128,19 @@ void tst_Hardening::failedSaves()
     QCOMPARE(warning.title, u"Quibbleton"_s);
     QCOMPARE(warning.icon, MessageRequest::Icon::Exclamation);
     QVERIFY2(warning.text.contains(u"could not be saved"_s), qPrintable(warning.text));
-    QVERIFY2(!warning.detail.isEmpty(), "the warning says why");
+    QVERIFY2(warning.detail.contains(reason), qPrintable(warning.detail));
     QCOMPARE(window.buzzwordList().ListCount(), before.size() + 1);
 
     const QString oldFile = folder + u"/Buzzwords.txt"_s;
-    if (QFileInfo::exists(oldFile) && fault != u"missing folder"_s && fault != u"empty path"_s
-        && fault != u"path names a folder"_s)
+    if (QFileInfo::exists(oldFile) && fault != u"missing folder"_s && fault != u"path names a folder"_s
+        && fault != u"pipe"_s)
         QCOMPARE(f.fileBytes(oldFile), oldBytes);
     if (fault == u"path names a folder"_s)
         QVERIFY(QFileInfo(folder).isDir());
     if (fault == u"missing folder"_s)
         QVERIFY(!QFileInfo::exists(f.dir.filePath(u"gone"_s)));
+    if (fault == u"pipe"_s)
+        QVERIFY(!QFileInfo(path).isFile() && QFileInfo::exists(path));
 }
 
 void tst_Hardening::badListsAtStart_data()
@@ -149,6 +154,9 @@ void tst_Hardening::badListsAtStart_data()
     QTest::newRow("50 MB single line") << u"single line"_s << 1 << false;
     QTest::newRow("a million lines") << u"million"_s << 1000000 << false;
     QTest::newRow("a folder") << u"folder"_s << 0 << true;
+    QTest::newRow("a named pipe") << u"pipe"_s << 0 << true;
+    QTest::newRow("/dev/zero") << u"device"_s << 0 << true;
+    QTest::newRow("over 64 MiB") << u"huge"_s << 0 << true;
     QTest::newRow("no read permission") << u"unreadable"_s << 0 << true;
 }
 
@@ -175,8 +183,18 @@ void tst_Hardening::badListsAtStart()
         for (int i = 0; i < 1000000; ++i)
             bytes += "Phrase " + QByteArray::number(i) + "\n";
     }
+    QString path = f.listPath();
     if (kind == u"folder"_s) {
-        QVERIFY(QDir().mkpath(f.listPath()));
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == u"pipe"_s) {
+        // No writer ever comes: opening it to read would wait for ever.
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else if (kind == u"device"_s) {
+        path = u"/dev/zero"_s; // reading it would fill the memory
+    } else if (kind == u"huge"_s) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(LargestBuzzwordFile + 1)); // sparse: takes no disk
     } else {
         f.writeList(bytes);
     }
@@ -185,7 +203,7 @@ void tst_Hardening::badListsAtStart()
             QSKIP("root reads files without read permission");
         QVERIFY(QFile::setPermissions(f.listPath(), QFileDevice::WriteOwner));
     }
-    f.storePath(f.listPath());
+    f.storePath(path);
 
     frmMain &window = f.start();
     if (entries >= 0)
@@ -194,7 +212,7 @@ void tst_Hardening::badListsAtStart()
         QVERIFY(window.buzzwordList().ListCount() > 0);
     QCOMPARE(f.dialogs.messages.size(), warned ? 1 : 0);
     if (warned)
-        QVERIFY(f.dialogs.messages.first().text.contains(f.listPath()));
+        QVERIFY(f.dialogs.messages.first().text.contains(path));
 
     // Still responsive: the list can be shown and changed.
     f.find<QTabWidget>("SSTab1")->setCurrentIndex(1);

@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -38,7 +39,13 @@ private slots:
     void decode();
     void encodeWritesCrLfUtf8();
     void roundTripThroughDisk();
+    void mixedEncodingKeepsValidLinesByteExact();
+    void utf16FileIsSavedAsUtf8_data();
+    void utf16FileIsSavedAsUtf8();
     void loadSortsAndKeepsRepeats();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
+    void onlyRegularFilesAreWritten();
     void missingFileLeavesListAlone();
     void unreadableFileIsReported();
     void failedSaveKeepsOldFile_data();
@@ -64,8 +71,24 @@ void tst_BuzzwordFile::decode_data()
     QTest::newRow("Windows-1252") << QByteArray("caf\xe9\r\n\x80 5\r\n\x93quoted\x94")
                                   << QStringList{u"café"_s, u"€ 5"_s, u"\u201cquoted\u201d"_s};
     QTest::newRow("NUL bytes") << QByteArray("a\0b\r\n", 5) << QStringList{QString(u"a\0b"_s)};
-    QTest::newRow("binary") << QByteArray("\xff\xfe\x01\r\n\x81", 6)
-                            << QStringList{u"ÿþ\u0001"_s, u"\u0081"_s};
+    QTest::newRow("binary") << QByteArray("\xfd\xfe\x01\r\n\x81", 6)
+                            << QStringList{u"ýþ\u0001"_s, u"\u0081"_s};
+    // One stray byte garbles nothing but its own line.
+    QTest::newRow("UTF-8 with one Windows-1252 line")
+        << QByteArray("caf\xc3\xa9\r\nna\xefve\r\n\xe2\x82\xac\r\n")
+        << QStringList{u"café"_s, u"naïve"_s, u"€"_s};
+    QTest::newRow("byte-order mark before a Windows-1252 line")
+        << QByteArray("\xef\xbb\xbf\x93quoted\x94\r\n\xc3\xa9") << QStringList{u"\u201cquoted\u201d"_s, u"é"_s};
+    QTest::newRow("byte-order mark in a later line kept")
+        << QByteArray("a\r\n\xef\xbb\xbf" "b") << QStringList{u"a"_s, u"\ufeffb"_s};
+    QTest::newRow("UTF-16, little end first")
+        << QByteArray("\xff\xfeS\0y\0n\0\r\0\n\0\xac\x20\r\0\n\0", 18) << QStringList{u"Syn"_s, u"€"_s};
+    QTest::newRow("UTF-16, big end first")
+        << QByteArray("\xfe\xff\0S\0y\0n\0\r\0\n\x20\xac", 14) << QStringList{u"Syn"_s, u"€"_s};
+    QTest::newRow("UTF-16, pair and lone halves")
+        << QByteArray("\xff\xfe\x3d\xd8\x00\xde\0\xd8\r\0\x00\xdcx", 13)
+        << QStringList{u"\U0001F600\uFFFD"_s, u"\uFFFD\uFFFD"_s};
+    QTest::newRow("UTF-16 byte-order mark only") << QByteArray("\xff\xfe") << QStringList{};
 }
 
 void tst_BuzzwordFile::decode()
@@ -98,6 +121,60 @@ void tst_BuzzwordFile::roundTripThroughDisk()
 
     QCOMPARE(SaveBuzzwords(list, path), QString());
     QCOMPARE(readBytes(path), QByteArray("\r\n Alpha \r\nalpha\r\ncaf\xc3\xa9\r\nzeta\r\nzeta\r\n"));
+    BuzzwordList again(QLocale::c());
+    QCOMPARE(GetBuzzwords(again, path), QString());
+    QCOMPARE(again.entries(), expected);
+}
+
+void tst_BuzzwordFile::mixedEncodingKeepsValidLinesByteExact()
+{
+    // UTF-8 lines in scripts and emoji, and one line from an 8-bit editor.
+    const QByteArray valid1("Gr\xc3\xbc\xc3\x9f Gott\r\n");
+    const QByteArray stray("na\xefve approach\r\n");
+    const QByteArray valid2("\xe3\x82\xb7\xe3\x83\x8a\xe3\x82\xb8\xe3\x83\xbc \xf0\x9f\x9a\x80\r\n");
+    const QByteArray valid3("\xd0\xa1\xd0\xb8\xd0\xbd\xd0\xb5\xd1\x80\xd0\xb3\xd0\xb8\xd1\x8f\r\n");
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString path = dir.filePath(u"Buzzwords.txt"_s);
+    QVERIFY(writeBytes(path, valid1 + stray + valid2 + valid3));
+
+    BuzzwordList list(QLocale::c());
+    QCOMPARE(GetBuzzwords(list, path), QString());
+    QVERIFY(list.entries().contains(u"naïve approach"_s));
+    QCOMPARE(SaveBuzzwords(list, path), QString());
+    const QByteArray saved = readBytes(path);
+    for (const QByteArray &line : {valid1, valid2, valid3})
+        QVERIFY2(saved.contains(line), line.constData());
+    QVERIFY(saved.contains("na\xc3\xafve approach\r\n"));
+    QCOMPARE(saved.size(), valid1.size() + stray.size() + 1 + valid2.size() + valid3.size());
+}
+
+void tst_BuzzwordFile::utf16FileIsSavedAsUtf8_data()
+{
+    QTest::addColumn<QStringConverter::Encoding>("encoding");
+    QTest::newRow("little end first") << QStringConverter::Utf16LE;
+    QTest::newRow("big end first") << QStringConverter::Utf16BE;
+}
+
+void tst_BuzzwordFile::utf16FileIsSavedAsUtf8()
+{
+    QFETCH(QStringConverter::Encoding, encoding);
+    // What a spreadsheet saves as "Unicode text": a byte-order mark, CR LF.
+    const QString text = u"Synergy\r\nPara\u00eftre\r\n\u30b7\u30ca\u30b8\u30fc \U0001F680\r\n"_s;
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    const QByteArray bytes = encoder.encode(text);
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString path = dir.filePath(u"Buzzwords.txt"_s);
+    QVERIFY(writeBytes(path, bytes));
+
+    BuzzwordList list(QLocale::c());
+    QCOMPARE(GetBuzzwords(list, path), QString());
+    const QStringList expected{u"Para\u00eftre"_s, u"Synergy"_s, u"\u30b7\u30ca\u30b8\u30fc \U0001F680"_s};
+    QCOMPARE(list.entries(), expected);
+    QCOMPARE(SaveBuzzwords(list, path), QString());
+    QCOMPARE(readBytes(path), encodeBuzzwords(expected));
+    QVERIFY(readBytes(path).startsWith("Para\xc3\xaftre\r\n"));
     BuzzwordList again(QLocale::c());
     QCOMPARE(GetBuzzwords(again, path), QString());
     QCOMPARE(again.entries(), expected);
@@ -150,6 +227,71 @@ void tst_BuzzwordFile::unreadableFileIsReported()
     QCOMPARE(list.entries(), QStringList{u"kept"_s});
 }
 
+void tst_BuzzwordFile::onlyRegularFilesAreRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder") << u"folder"_s << u"is a folder, not a file."_s;
+    QTest::newRow("a named pipe") << u"pipe"_s << u"is not a regular file"_s;
+    QTest::newRow("/dev/zero") << u"device"_s << u"is not a regular file"_s;
+    QTest::newRow("over 64 MiB") << u"huge"_s << u"larger than 64 MiB"_s;
+    QTest::newRow("a link to a list") << u"link"_s << QString();
+}
+
+void tst_BuzzwordFile::onlyRegularFilesAreRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    QString path = dir.filePath(u"Buzzwords.txt"_s);
+    if (kind == u"folder"_s) {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == u"pipe"_s) {
+        // Opening it for reading would wait for a writer that never comes.
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else if (kind == u"device"_s) {
+        path = u"/dev/zero"_s;
+    } else if (kind == u"huge"_s) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("a\r\n") == 3);
+        QVERIFY(file.resize(LargestBuzzwordFile + 1)); // sparse: takes no disk
+    } else if (kind == u"link"_s) {
+        QVERIFY(writeBytes(dir.filePath(u"real.txt"_s), "a\r\n"));
+        QVERIFY(QFile::link(dir.filePath(u"real.txt"_s), path));
+    }
+
+    BuzzwordList list(QLocale::c());
+    list.AddItem(u"kept"_s);
+    const BuzzwordFileRead read = readBuzzwordFile(path);
+    const QString error = GetBuzzwords(list, path);
+    if (reason.isEmpty()) {
+        QCOMPARE(read.status, BuzzwordFileRead::Read);
+        QCOMPARE(error, QString());
+        QCOMPARE(list.entries(), QStringList{u"a"_s});
+        return;
+    }
+    QCOMPARE(read.status, BuzzwordFileRead::NotAList);
+    QVERIFY(read.entries.isEmpty());
+    QVERIFY2(error.contains(reason), qPrintable(error));
+    QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+    QCOMPARE(list.entries(), QStringList{u"kept"_s});
+}
+
+void tst_BuzzwordFile::onlyRegularFilesAreWritten()
+{
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString path = dir.filePath(u"pipe"_s);
+    QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    const QString error = writeBuzzwordFile(path, {u"entry"_s});
+    QVERIFY2(error.contains(u"is not a regular file"_s), qPrintable(error));
+    QVERIFY(QFileInfo(path).isFile() == false && QFileInfo::exists(path)); // still the pipe
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{u"pipe"_s});
+}
+
 void tst_BuzzwordFile::failedSaveKeepsOldFile_data()
 {
     QTest::addColumn<QString>("fault");
@@ -178,9 +320,11 @@ void tst_BuzzwordFile::failedSaveKeepsOldFile()
     } else if (fault == u"read-only file"_s) {
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
     } else if (fault == u"read-only folder"_s) {
+        // A new file there cannot be made (the old one would be rewritten in place).
         if (runningAsRoot())
             QSKIP("root writes into read-only folders");
         QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        path = dir.filePath(u"new.txt"_s);
     }
 
     BuzzwordList list(QLocale::c());

@@ -1,0 +1,224 @@
+// Saving where the user may not write: a write-protected folder, a file of
+// someone else, a home folder that takes no new folder. Permissions do not
+// stop root, so under root the writer runs as "nobody" in a child process.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr uid_t NobodyUser = 65534;
+constexpr gid_t NobodyGroup = 65534;
+
+bool runningAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// Gives a file to the user the writer runs as: "nobody" under root, else the user already owns it.
+bool giveToWriter(const QString &path)
+{
+    return !runningAsRoot() || ::chown(QFile::encodeName(path).constData(), NobodyUser, NobodyGroup) == 0;
+}
+
+// A folder the writer may read and enter, but not create files in.
+bool protectFolder(const QString &path)
+{
+    return ::chmod(QFile::encodeName(path).constData(), runningAsRoot() ? 0755 : 0555) == 0;
+}
+
+} // namespace
+
+class tst_ListPermissions : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void writeProtectedFolderRewritesInPlace();
+    void refusalsGiveTheRealReason_data();
+    void refusalsGiveTheRealReason();
+    void atomicSaveKeepsPermissions();
+
+private:
+    struct Result
+    {
+        bool saved = false;
+        QString reason;
+    };
+    // Runs the list writer as an ordinary user.
+    Result runWriter(const QStringList &arguments);
+    QString folder(const QString &name);
+
+    QTemporaryDir m_dir;
+    QString m_writer;
+};
+
+void tst_ListPermissions::initTestCase()
+{
+    QVERIFY2(m_dir.isValid(), qPrintable(m_dir.errorString()));
+    // "nobody" must reach the writer and the folders: the build folder may
+    // lie where it cannot, so the writer is copied beside them.
+    QVERIFY(QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                    | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                    | QFileDevice::ExeOther | QFileDevice::ReadGroup
+                                                    | QFileDevice::ExeGroup));
+    m_writer = m_dir.filePath(u"listwriter"_s);
+    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + u"/listwriter"_s, m_writer));
+    QVERIFY(::chmod(QFile::encodeName(m_writer).constData(), 0755) == 0);
+    if (runningAsRoot() && QStandardPaths::findExecutable(u"setpriv"_s).isEmpty())
+        QSKIP("running as root without setpriv: no way to write as an ordinary user");
+}
+
+void tst_ListPermissions::cleanup()
+{
+    // Let the temporary folder go again.
+    for (const QString &name : QDir(m_dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        ::chmod(QFile::encodeName(m_dir.filePath(name)).constData(), 0755);
+}
+
+tst_ListPermissions::Result tst_ListPermissions::runWriter(const QStringList &arguments)
+{
+    QProcess writer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Under a sanitizer the suppressions file may be out of the ordinary user's reach.
+    environment.insert(u"ASAN_OPTIONS"_s, u"detect_leaks=0"_s);
+    environment.remove(u"LSAN_OPTIONS"_s);
+    writer.setProcessEnvironment(environment);
+    writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (runningAsRoot())
+        writer.start(u"setpriv"_s, QStringList{u"--reuid=nobody"_s, u"--regid=nogroup"_s, u"--clear-groups"_s,
+                                               m_writer} + arguments);
+    else
+        writer.start(m_writer, arguments);
+    if (!writer.waitForFinished(120000) || writer.exitStatus() != QProcess::NormalExit) {
+        qWarning("the list writer did not finish: %s", qPrintable(writer.errorString()));
+        return {false, u"<did not finish>"_s};
+    }
+    const QString output = QString::fromLocal8Bit(writer.readAllStandardOutput());
+    if (writer.exitCode() > 1)
+        qWarning("the list writer could not run (exit %d): %s", writer.exitCode(), qPrintable(output));
+    return {writer.exitCode() == 0, output};
+}
+
+QString tst_ListPermissions::folder(const QString &name)
+{
+    const QString path = m_dir.filePath(name);
+    if (!QDir().mkpath(path))
+        qWarning("cannot make %s", qPrintable(path));
+    ::chmod(QFile::encodeName(path).constData(), 0755);
+    return path;
+}
+
+void tst_ListPermissions::writeProtectedFolderRewritesInPlace()
+{
+    const QString lists = folder(u"protected"_s);
+    const QString path = lists + u"/Buzzwords.txt"_s;
+    QVERIFY(writeBytes(path, "old entry\r\n"));
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
+    QVERIFY(giveToWriter(path));
+    QVERIFY(protectFolder(lists));
+    const ino_t inode = inodeOf(path);
+
+    const Result result = runWriter({u"write"_s, path, u"first"_s, u"second"_s});
+    QVERIFY2(result.saved, qPrintable(result.reason));
+    QCOMPARE(readBytes(path), QByteArray("first\r\nsecond\r\n"));
+    QCOMPARE(inodeOf(path), inode); // the same file, written in place
+    QCOMPARE(modeOf(path), mode_t(0640));
+    QCOMPARE(QDir(lists).entryList(QDir::Files | QDir::Hidden), QStringList{u"Buzzwords.txt"_s});
+
+    // A shorter list leaves no tail of the longer one behind.
+    const Result shorter = runWriter({u"write"_s, path, u"x"_s});
+    QVERIFY2(shorter.saved, qPrintable(shorter.reason));
+    QCOMPARE(readBytes(path), QByteArray("x\r\n"));
+}
+
+void tst_ListPermissions::refusalsGiveTheRealReason_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("new file in a write-protected folder")
+        << u"new file"_s << u"Buzzwords.txt could not be created (permission denied)."_s;
+    QTest::newRow("someone else's file in a write-protected folder")
+        << u"foreign file"_s << u"Buzzwords.txt could not be written (permission denied)."_s;
+    QTest::newRow("home folder not writable")
+        << u"home"_s << u"home/.local could not be created (permission denied)."_s;
+}
+
+void tst_ListPermissions::refusalsGiveTheRealReason()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    const QString lists = folder(u"refusing"_s);
+    const QString path = lists + u"/Buzzwords.txt"_s;
+    QFile::remove(path);
+    Result result;
+    if (fault == u"new file"_s) {
+        QVERIFY(protectFolder(lists));
+        result = runWriter({u"write"_s, path, u"entry"_s});
+        QVERIFY(!QFileInfo::exists(path));
+    } else if (fault == u"foreign file"_s) {
+        if (!runningAsRoot())
+            QSKIP("a file of another user can only be made as root");
+        QVERIFY(writeBytes(path, "theirs\r\n"));
+        QVERIFY(protectFolder(lists));
+        result = runWriter({u"write"_s, path, u"entry"_s});
+        QCOMPARE(readBytes(path), QByteArray("theirs\r\n"));
+    } else if (fault == u"home"_s) {
+        const QString home = folder(u"refusing/home"_s);
+        QVERIFY(protectFolder(home));
+        result = runWriter({u"mkdir"_s, home + u"/.local/share/Quibbleton"_s});
+        QVERIFY(!QFileInfo::exists(home + u"/.local"_s));
+    }
+    QVERIFY(!result.saved);
+    QVERIFY2(result.reason.endsWith(reason), qPrintable(result.reason));
+    QVERIFY2(!result.reason.contains(u"does not exist"_s), qPrintable(result.reason));
+}
+
+void tst_ListPermissions::atomicSaveKeepsPermissions()
+{
+    // Replacing the file by a new one keeps its permissions too.
+    const QString lists = folder(u"open"_s);
+    const QString path = lists + u"/Buzzwords.txt"_s;
+    QVERIFY(writeBytes(path, "old\r\n"));
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0604) == 0);
+    QVERIFY(giveToWriter(path));
+    QVERIFY(giveToWriter(lists));
+    const ino_t inode = inodeOf(path);
+    const Result result = runWriter({u"write"_s, path, u"new"_s});
+    QVERIFY2(result.saved, qPrintable(result.reason));
+    QCOMPARE(readBytes(path), QByteArray("new\r\n"));
+    QVERIFY(inodeOf(path) != inode); // a new file took the old one's place
+    QCOMPARE(modeOf(path), mode_t(0604));
+}
+
+QTEST_GUILESS_MAIN(tst_ListPermissions)
+#include "tst_listpermissions.moc"
