@@ -1,7 +1,9 @@
 // Quibbleton: prints buzzword bingo cards from a list of office jargon.
 #include "cli/commandline.h"
 #include "cli/sheetsrun.h"
+#include "forms/artpixmap.h"
 #include "forms/frmmain.h"
+#include "forms/programstyle.h"
 
 #include <QApplication>
 
@@ -30,8 +32,11 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    useProgramStyle();
     // Ties the running window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quibbleton"));
+    // Every window, the first-start warning before the main window included.
+    QApplication::setWindowIcon(programIcon());
 
     QtDialogs dialogs;
     frmMain window(dialogs);
