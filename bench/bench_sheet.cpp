@@ -2,16 +2,27 @@
 // cards, breaking square texts) rather than the drawing itself. Each sheet
 // goes through QPrinter into a PDF file, as a printed sheet does; the same
 // calls replayed on a fresh page, with no card logic, show the drawing alone.
+// Saving 25 sheets as one PDF file is set against a bare QPainter drawing the
+// same texts, boxes and tiles into one PDF file; the ratio is printed last.
 
 #include "cards/pagetarget.h"
+#include "cards/pdfsheets.h"
 #include "cards/printcards.h"
 #include "list/buzzwordlist.h"
 #include "surface/paintersurface.h"
 #include "surface/printersurface.h"
+#include "surface/screenmetrics.h"
+#include "surface/tileart.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QGuiApplication>
+#include <QPdfWriter>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -166,8 +177,139 @@ void BM_CardLogicOnly(benchmark::State &state)
     state.SetLabel("filling, measuring and breaking, nothing drawn");
 }
 
+constexpr int PdfSheets = 25;
+
+void BM_SavePdfSheets(benchmark::State &state)
+{
+    BenchHost host;
+    const QString file = host.dir.filePath(u"sheets.pdf"_s);
+    for (auto _ : state) {
+        if (const QString failure = SavePdfSheets(file, PdfSheets, host.content(), QPageSize(QPageSize::Letter));
+            !failure.isEmpty())
+            qFatal("%s", qPrintable(failure));
+    }
+    state.SetLabel("SavePdfSheets: 25 sheets, one PDF file");
+}
+
+// The baseline: what the sheets' drawing calls come to in plain QPainter
+// calls on a QPdfWriter, everything that can be made beforehand made once.
+void BM_BarePainterPdf(benchmark::State &state)
+{
+    BenchHost host;
+    std::vector<std::vector<Call>> sheets;
+    for (int sheet = 0; sheet < PdfSheets; ++sheet) {
+        host.recorder.recorder.calls.clear();
+        host.print(host.recorder);
+        sheets.push_back(host.recorder.recorder.calls);
+    }
+    struct Face
+    {
+        QFont font;
+        double ascent;
+    };
+    std::map<std::tuple<QString, int, bool>, Face> faces;
+    for (const auto &calls : sheets) {
+        for (const Call &call : calls) {
+            const auto key = std::make_tuple(call.font.name, call.font.size, call.font.bold);
+            if (!faces.count(key)) {
+                const QFont font = twipsFont(call.font, resolveFontFamily(call.font.name));
+                faces.emplace(key, Face{font, QFontMetricsF(font).ascent()});
+            }
+        }
+    }
+    std::array<std::unique_ptr<QSvgRenderer>, 6> tiles;
+    for (int picture = 0; picture < 6; ++picture) {
+        tiles[picture] = std::make_unique<QSvgRenderer>(TileArt::resourcePath(Picture(picture)));
+        tiles[picture]->setAspectRatioMode(Qt::IgnoreAspectRatio);
+    }
+    QPen outline(Qt::black, 0);
+    outline.setCosmetic(true);
+    const QString file = host.dir.filePath(u"bare.pdf"_s);
+
+    for (auto _ : state) {
+        QBuffer document;
+        document.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&document);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
+        QPainter painter(&writer);
+        const double scale = writer.resolution() / TwipsPerInch;
+        painter.scale(scale, scale);
+        painter.setRenderHint(QPainter::Antialiasing);
+        bool first = true;
+        for (const auto &calls : sheets) {
+            if (!first)
+                writer.newPage();
+            first = false;
+            for (const Call &call : calls) {
+                switch (call.kind) {
+                case Call::Print: {
+                    const Face &face = faces.at(std::make_tuple(call.font.name, call.font.size, call.font.bold));
+                    painter.setFont(face.font);
+                    painter.setPen(Qt::black);
+                    painter.drawText(QPointF(call.x, call.y + face.ascent), call.text);
+                    break;
+                }
+                case Call::Line:
+                    painter.setPen(outline);
+                    painter.setBrush(Qt::NoBrush);
+                    painter.setRenderHint(QPainter::Antialiasing, false);
+                    painter.drawRect(QRectF(QPointF(call.x, call.y), QPointF(call.x2, call.y2)));
+                    painter.setRenderHint(QPainter::Antialiasing, true);
+                    break;
+                case Call::Picture:
+                    tiles[int(call.picture)]->render(&painter, QRectF(call.x, call.y, call.x2, call.y2));
+                    break;
+                }
+            }
+        }
+        painter.end();
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(document.data()) != document.data().size())
+            qFatal("cannot write %s", qPrintable(file));
+    }
+    state.SetLabel("bare QPainter: the same drawing, 25 pages, one PDF file");
+}
+
+// Prints the table as usual and, at the end, the PDF ratio.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.run_type != Run::RT_Iteration)
+                continue;
+            if (run.benchmark_name() == "BM_SavePdfSheets")
+                m_sheets = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+            else if (run.benchmark_name() == "BM_BarePainterPdf")
+                m_bare = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+        }
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        if (m_sheets.cpu > 0 && m_bare.cpu > 0)
+            std::printf("25 sheets as one PDF against bare QPainter: CPU %.1f / %.1f ms, ratio %.2f; "
+                        "wall %.1f / %.1f ms, ratio %.2f (goal <= 1.2)\n",
+                        m_sheets.cpu, m_bare.cpu, m_sheets.cpu / m_bare.cpu, m_sheets.wall, m_bare.wall,
+                        m_sheets.wall / m_bare.wall);
+    }
+
+private:
+    struct Times
+    {
+        double wall = 0;
+        double cpu = 0;
+    };
+    Times m_sheets;
+    Times m_bare;
+};
+
 } // namespace
 
+BENCHMARK(BM_SavePdfSheets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BarePainterPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SheetsToPdf)->Arg(1)->Arg(25)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SameCallsReplayedToPdf)->Arg(1)->Arg(25)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CardLogicOnly)->Arg(1)->Arg(25)->Unit(benchmark::kMillisecond);
@@ -176,6 +318,7 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 }

@@ -21,6 +21,7 @@ public:
         qFatal("unexpected message at start: %s", qPrintable(request.text));
     }
     std::optional<QString> chooseFile(const FileRequest &) override { return std::nullopt; }
+    std::optional<QString> chooseSaveFile(const FileRequest &) override { return std::nullopt; }
 };
 
 void BM_StartWithListOf(benchmark::State &state)

@@ -1,17 +1,38 @@
 // Quibbleton: prints buzzword bingo cards from a list of office jargon.
+#include "cli/commandline.h"
+#include "cli/sheetsrun.h"
 #include "forms/artpixmap.h"
 #include "forms/frmmain.h"
 #include "forms/programstyle.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setOrganizationName(QStringLiteral("Quibbleton"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quibbleton"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUIBBLETON_VERSION));
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine command = parseCommandLine(arguments);
+    switch (command.action) {
+    case CommandLine::Action::Exit:
+        std::fputs(command.standardOutput.toLocal8Bit().constData(), stdout);
+        std::fputs(command.standardError.toLocal8Bit().constData(), stderr);
+        return command.exitStatus;
+    case CommandLine::Action::SavePdf:
+    case CommandLine::Action::Print:
+        return runSheetsCommand(command, argc, argv);
+    case CommandLine::Action::OpenWindow:
+        break;
+    }
+
     QApplication app(argc, argv);
     useProgramStyle();
-    QApplication::setOrganizationName(QStringLiteral("Quibbleton"));
-    QApplication::setApplicationName(QStringLiteral("Quibbleton"));
-    QApplication::setApplicationVersion(QStringLiteral(QUIBBLETON_VERSION));
     // Ties the running window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quibbleton"));
     // Every window, the first-start warning before the main window included.
@@ -19,7 +40,7 @@ int main(int argc, char *argv[])
 
     QtDialogs dialogs;
     frmMain window(dialogs);
-    window.form_load(); // its first-start warning comes before the window, centred on the screen
+    window.form_load(command.windowListFile); // its first-start warning comes before the window, centred on the screen
     window.show();
     dialogs.setParent(&window); // later boxes and the chooser open over the window
     return app.exec();

@@ -4,6 +4,8 @@
 
 #include <QMessageBox>
 
+using namespace Qt::StringLiterals;
+
 MessageRequest::Answer QtDialogs::message(const MessageRequest &request)
 {
     QMessageBox box(m_parent);
@@ -39,4 +41,23 @@ std::optional<QString> QtDialogs::chooseFile(const FileRequest &request)
     if (chooser->exec() != QDialog::Accepted || chooser->selectedFiles().isEmpty())
         return std::nullopt;
     return chooser->selectedFiles().first();
+}
+
+std::optional<QString> QtDialogs::chooseSaveFile(const FileRequest &request)
+{
+    QFileDialog chooser(m_parent, request.title);
+    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    chooser.setFileMode(QFileDialog::AnyFile);
+    chooser.setNameFilters(request.filters);
+    // "PDF Files (*.pdf)" gives "pdf".
+    if (!request.filters.isEmpty())
+        chooser.setDefaultSuffix(request.filters.first().section(u"*."_s, 1).section(u')', 0, 0));
+    const QFileInfo preset(request.presetPath);
+    if (!request.presetPath.isEmpty()) {
+        chooser.setDirectory(preset.absolutePath());
+        chooser.selectFile(preset.fileName());
+    }
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return std::nullopt;
+    return chooser.selectedFiles().first();
 }

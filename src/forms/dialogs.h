@@ -36,6 +36,10 @@ public:
     virtual MessageRequest::Answer message(const MessageRequest &request) = 0;
     // The chosen full path; nothing when the user cancelled.
     virtual std::optional<QString> chooseFile(const FileRequest &request) = 0;
+    // A name to save under (the chooser asks before replacing a file, and adds
+    // the first filter's extension to a name typed without one); nothing when
+    // the user cancelled.
+    virtual std::optional<QString> chooseSaveFile(const FileRequest &request) = 0;
 };
 
 // The real ones: QMessageBox and QFileDialog, modal over `parent`.
@@ -46,6 +50,7 @@ public:
     void setParent(QWidget *parent) { m_parent = parent; }
     MessageRequest::Answer message(const MessageRequest &request) override;
     std::optional<QString> chooseFile(const FileRequest &request) override;
+    std::optional<QString> chooseSaveFile(const FileRequest &request) override;
 
 private:
     QWidget *m_parent;

@@ -1,6 +1,7 @@
 #include "forms/frmmain.h"
 
 #include "cards/pagetarget.h"
+#include "cards/pdfsheets.h"
 #include "cards/printcards.h"
 #include "forms/artpixmap.h"
 #include "forms/centerform.h"
@@ -18,6 +19,7 @@
 #include "list/filefailure.h"
 #include "list/typedpath.h"
 #include "surface/printersurface.h"
+#include "surface/sheetpaper.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -27,7 +29,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <cmath>
@@ -201,6 +206,34 @@ void frmMain::buildCardsTab(QWidget *page)
     btnPrint->setFont(interfaceFont(13.5, true));
     place(btnPrint, 120, 3480, 3375, 855);
     connect(btnPrint, &QPushButton::clicked, this, &frmMain::btnPrint_Click);
+
+    // The other ways to make sheets, in the button's context menu.
+    m_sheetMenu = named(new QMenu(btnPrint), "sheetMenu");
+    addSheetCommand("actPrint", tr("Print"), [this] { printCommand(false); });
+    addSheetCommand("actPreview", tr("Preview"), [this] { printCommand(true); });
+    m_savePdf = addSheetCommand("actSavePdf", tr("Save as PDF…"), [this] { SaveSheetsAsPdf(); },
+                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    btnPrint->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(btnPrint, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_sheetMenu->popup(btnPrint->mapToGlobal(at)); });
+    // Qt turns neither key into a context-menu request on this platform.
+    auto *menuKey = new QShortcut(btnPrint);
+    menuKey->setContext(Qt::WidgetShortcut);
+    menuKey->setKeys({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+    connect(menuKey, &QShortcut::activated, this,
+            [this] { m_sheetMenu->popup(btnPrint->mapToGlobal(btnPrint->rect().center())); });
+}
+
+QAction *frmMain::addSheetCommand(const char *objectName, const QString &caption, std::function<void()> run,
+                                  const QKeySequence &shortcut)
+{
+    QAction *action = named(m_sheetMenu->addAction(caption), objectName);
+    connect(action, &QAction::triggered, this, std::move(run));
+    if (!shortcut.isEmpty()) {
+        action->setShortcut(shortcut);
+        addAction(action); // works with the menu closed, anywhere in the window
+    }
+    return action;
 }
 
 void frmMain::buildBuzzwordsTab(QWidget *page)
@@ -322,10 +355,13 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 
 // ---- Start-up and shut-down ----
 
-void frmMain::form_load()
+void frmMain::form_load(const QString &listFile)
 {
     btnPath->resize(btnPath->width(), txtPath->height());
-    GetBuzzwordPath();
+    if (listFile.isEmpty())
+        GetBuzzwordPath();
+    else
+        txtPath->setText(QDir::toNativeSeparators(listFile)); // as if typed; stored at close
     CenterForm(m_window, screen());
     centreAgainWhenFramed(*this, [this] { CenterForm(m_window, screen()); });
     GetBuzzwords();
@@ -552,29 +588,66 @@ void frmMain::txtNumCopies_KeyPress(int &keyAscii)
     keyAscii = 0;
 }
 
+bool frmMain::refusesShortList()
+{
+    if (m_buzzwords.ListCount() >= MinimumBuzzwords)
+        return false;
+    const QString title = tr("Insufficient Buzzword Headcount");
+    m_dialogs.message({title, tr("This duh-sn't work very well\nwith less than 24 buzzwords..."), {},
+                       MessageRequest::Icon::Exclamation});
+    m_dialogs.message({title,
+                       tr("...and let's face it, if you can't\ncome up with more than 24 buzzwords,\n"
+                          "you probably don't need the card!"),
+                       {}, MessageRequest::Icon::Exclamation});
+    return true;
+}
+
+int frmMain::copiesWanted() const
+{
+    bool readable = false;
+    const int copies = txtNumCopies->text().toInt(&readable);
+    return readable ? std::clamp(copies, 0, MostCopies) : 0;
+}
+
 void frmMain::btnPrint_Click()
 {
-    if (m_buzzwords.ListCount() < MinimumBuzzwords) {
-        const QString title = tr("Insufficient Buzzword Headcount");
-        m_dialogs.message({title, tr("This duh-sn't work very well\nwith less than 24 buzzwords..."), {},
-                           MessageRequest::Icon::Exclamation});
-        m_dialogs.message({title,
-                           tr("...and let's face it, if you can't\ncome up with more than 24 buzzwords,\n"
-                              "you probably don't need the card!"),
-                           {}, MessageRequest::Icon::Exclamation});
+    printCommand(chkPreview->isChecked());
+}
+
+void frmMain::printCommand(bool preview)
+{
+    if (refusesShortList())
         return;
-    }
     setCursor(Qt::WaitCursor);
-    if (chkPreview->isChecked()) {
+    if (preview) {
         PrintCards(u"Form"_s);
     } else {
-        bool readable = false;
-        const int copies = txtNumCopies->text().toInt(&readable);
-        const int sheets = readable ? std::clamp(copies, 0, MostCopies) : 0;
+        const int sheets = copiesWanted();
         for (int sheet = 1; sheet <= sheets; ++sheet)
             PrintCards(u"Printer"_s, tr("Quibbleton sheet %1 of %2").arg(sheet).arg(sheets));
     }
     unsetCursor();
+}
+
+void frmMain::SaveSheetsAsPdf()
+{
+    if (refusesShortList())
+        return;
+    const QString folder = m_pdfFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                                 : m_pdfFolder;
+    const std::optional<QString> chosen = m_dialogs.chooseSaveFile(
+        {tr("Save as PDF"), QDir(folder).filePath(tr("Quibbleton cards.pdf")), {tr("PDF Files (*.pdf)")}});
+    if (!chosen)
+        return;
+    m_pdfFolder = QFileInfo(*chosen).absolutePath();
+    const int sheets = copiesWanted();
+    if (sheets < 1)
+        return;
+    setCursor(Qt::WaitCursor);
+    const QString failure = SavePdfSheets(*chosen, sheets, sheetContent(), paperForSheets());
+    unsetCursor();
+    if (!failure.isEmpty())
+        showSheetError(failure);
 }
 
 // ---- Where a sheet is drawn ----
@@ -607,7 +680,16 @@ void frmMain::PrintCards(const QString &target, const QString &jobName)
 {
     QString failure;
     if (target == u"Printer"_s) {
-        PageTarget printer([&] { return PrinterSurface::openDefaultPrinter(jobName); });
+        PageTarget printer([&]() -> std::unique_ptr<PrinterPage> {
+            try {
+                return PrinterSurface::openDefaultPrinter(jobName);
+            } catch (const NoDefaultPrinter &none) {
+                throw SurfaceError(none.reason() + u'\n'
+                                   + tr("The sheets can be saved as a PDF file instead: choose \"Save as PDF…\" "
+                                        "from the menu of \"Generate Hardcopy\" (right-click it), or press %1.")
+                                         .arg(m_savePdf->shortcut().toString(QKeySequence::NativeText)));
+            }
+        });
         failure = ::PrintCards(printer, sheetContent());
     } else {
         WindowPreview preview(*this);

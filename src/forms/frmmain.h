@@ -13,9 +13,13 @@
 #include "list/listdocument.h"
 
 #include <QPointer>
+#include <functional>
 #include <QWidget>
 
+class QAction;
 class QCheckBox;
+class QKeySequence;
+class QMenu;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -30,8 +34,9 @@ public:
     explicit frmMain(Dialogs &dialogs, QWidget *parent = nullptr);
     ~frmMain() override;
 
-    // Start-up: runs once before the window is first shown.
-    void form_load();
+    // Start-up: runs once before the window is first shown. A `listFile`
+    // named on the command line is the location instead of the remembered one.
+    void form_load(const QString &listFile = {});
 
     // The list file at the path in txtPath; failures warn the user.
     void GetBuzzwords();
@@ -61,6 +66,8 @@ public slots:
     void btnPath_Click();
     void txtNumCopies_KeyPress(int &keyAscii);
     void txtAdd_KeyPress(int &keyAscii);
+    // Asks for a file name and saves as many sheets as txtNumCopies says, one a page.
+    void SaveSheetsAsPdf();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -70,6 +77,13 @@ private:
     void Form_Unload();
     // The "Error" box, with the reason as added detail.
     void showSheetError(const QString &reason);
+    // The two warnings for a list too short for a card; true when they were shown.
+    bool refusesShortList();
+    int copiesWanted() const;
+    // Preview: one sheet in the preview window; else the copies on the printer.
+    void printCommand(bool preview);
+    QAction *addSheetCommand(const char *objectName, const QString &caption, std::function<void()> run,
+                             const QKeySequence &shortcut = {});
     // The warning for a list file that could not be read or saved; nothing when `reason` is empty.
     void warnAboutListFile(const QString &what, const QString &path, const QString &reason);
     // Asks before the list replaces a file that holds something else.
@@ -93,6 +107,9 @@ private:
     int m_selectedOccurrence = -1;
     WidgetWindow m_window{*this};
     QPointer<Preview> m_preview;
+    QMenu *m_sheetMenu = nullptr;
+    QAction *m_savePdf = nullptr;
+    QString m_pdfFolder; // where the last PDF was saved
 
     QTabWidget *SSTab1 = nullptr;
     QLineEdit *txtHeader = nullptr;

@@ -30,12 +30,18 @@ bool acceptsJobs(const QString &printerName)
 
 } // namespace
 
-std::unique_ptr<PrinterSurface> PrinterSurface::openDefaultPrinter(const QString &documentName)
+QPageSize PrinterSurface::defaultPrinterPaper()
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    return info.isNull() ? QPageSize() : info.defaultPageSize();
+}
+
+std::unique_ptr<PrinterSurface> PrinterSurface::openDefaultPrinter(const QString &documentName, const QPageSize &paper)
 {
     // Without a printer QPrinter silently becomes a PDF writer: check first.
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
-        throw SurfaceError(tr("No default printer is set up."));
+        throw NoDefaultPrinter(tr("No default printer is set up."));
     if (info.state() == QPrinter::Error)
         throw SurfaceError(tr("The printer %1 has stopped after an error. Check it, then print again.")
                                .arg(info.printerName()));
@@ -45,9 +51,11 @@ std::unique_ptr<PrinterSurface> PrinterSurface::openDefaultPrinter(const QString
     if (!printer->isValid())
         throw SurfaceError(tr("The printer %1 cannot be used.").arg(info.printerName()));
     // Otherwise QPrinter takes A4 even on a Letter queue.
-    const QPageSize paper = info.defaultPageSize();
+    const QPageSize printerPaper = info.defaultPageSize();
     if (paper.isValid())
         printer->setPageSize(paper);
+    else if (printerPaper.isValid())
+        printer->setPageSize(printerPaper);
     printer->setDocName(documentName);
     return std::make_unique<PrinterSurface>(std::move(printer));
 }

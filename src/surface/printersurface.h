@@ -12,12 +12,24 @@
 #include <memory>
 #include <vector>
 
+// There is no default printer at all.
+class NoDefaultPrinter : public SurfaceError
+{
+public:
+    using SurfaceError::SurfaceError;
+};
+
 class PrinterSurface : public PainterSurface, public PrinterPage
 {
 public:
-    // The system's default printer with its own default paper. Throws
-    // SurfaceError when no default printer is set up.
-    static std::unique_ptr<PrinterSurface> openDefaultPrinter(const QString &documentName);
+    // The system's default printer, on `paper` when it is valid, else on the
+    // printer's own default paper. Throws NoDefaultPrinter when no default
+    // printer is set up, SurfaceError when it cannot be used.
+    static std::unique_ptr<PrinterSurface> openDefaultPrinter(const QString &documentName,
+                                                              const QPageSize &paper = {});
+    // The default printer's own paper; invalid when there is no default
+    // printer or it names none.
+    static QPageSize defaultPrinterPaper();
 
     explicit PrinterSurface(std::unique_ptr<QPrinter> printer);
     ~PrinterSurface() override;

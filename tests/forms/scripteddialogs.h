@@ -27,8 +27,16 @@ public:
         return files.isEmpty() ? std::nullopt : files.takeFirst();
     }
 
+    std::optional<QString> chooseSaveFile(const FileRequest &request) override
+    {
+        saveRequests.append(request);
+        return saveFiles.isEmpty() ? std::nullopt : saveFiles.takeFirst();
+    }
+
     QList<MessageRequest> messages;
     QList<FileRequest> fileRequests;
+    QList<FileRequest> saveRequests;
+    QList<std::optional<QString>> saveFiles;    // next save chooser results; then cancel
     QList<MessageRequest::Answer> answers;      // next answers; then Ok, or No for Yes/No
     QList<std::optional<QString>> files;        // next chooser results; then cancel
     std::function<void(const MessageRequest &)> onMessage;

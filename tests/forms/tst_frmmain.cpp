@@ -658,7 +658,10 @@ void tst_frmMain::copiesPrintOneSheetEach()
         QCOMPARE(error.text, u"Error"_s);
         QCOMPARE(error.title, u"Quibbleton"_s);
         QCOMPARE(error.icon, MessageRequest::Icon::Critical);
-        QCOMPARE(error.detail, u"No default printer is set up."_s);
+        // The reason, and where to turn without a printer.
+        QVERIFY2(error.detail.startsWith(u"No default printer is set up.\n"_s)
+                     && error.detail.contains(u"\"Save as PDF…\""_s) && error.detail.contains(u"Ctrl+Shift+S"_s),
+                 qPrintable(error.detail));
     }
     QCOMPARE(pointerWhileShown, QList<Qt::CursorShape>(3, Qt::WaitCursor));
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QSet>
 #include <QtTest>
@@ -140,6 +141,7 @@ private slots:
     void unusablePrinterShowsTheErrorBox_data();
     void unusablePrinterShowsTheErrorBox();
     void previewPrintsNothing();
+    void commandLinePrintsOneJobASheet();
 
 private:
     // The window on a list of Buzzwords, the footer typed in, `copies` set
@@ -306,7 +308,10 @@ void tst_PrintCommand::unusablePrinterShowsTheErrorBox_data()
 {
     QTest::addColumn<bool>("anyQueue");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("no queue at all") << false << u"No default printer is set up."_s;
+    QTest::newRow("no queue at all")
+        << false
+        << u"No default printer is set up.\nThe sheets can be saved as a PDF file instead: choose \"Save as PDF…\" "
+           u"from the menu of \"Generate Hardcopy\" (right-click it), or press Ctrl+Shift+S."_s;
     QTest::newRow("queue not accepting jobs")
         << true << u"The printer %1 is not accepting jobs."_s.arg(PrivateCups::DefaultQueue);
 }
@@ -384,6 +389,34 @@ void tst_PrintCommand::previewPrintsNothing()
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
     QVERIFY(cups.noJobArrives(QuietTime) && cups.pendingJobs().isEmpty());
     QCOMPARE(possibleSheetFiles(f), filesBefore);
+}
+
+// quibbleton --print: the same jobs as the window's, with no window and no display.
+void tst_PrintCommand::commandLinePrintsOneJobASheet()
+{
+    MainWindowFixture f; // its folder holds the list
+    f.writeList(Buzzwords.join(u"\r\n"_s).toUtf8());
+    const PageGeometry geometry = PageGeometry::ofDefaultPrinter();
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(u"DISPLAY"_s);
+    env.remove(u"QT_QPA_PLATFORM"_s);
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(QUIBBLETON_EXECUTABLE),
+                  {u"--print"_s, u"--copies"_s, u"2"_s, u"--list"_s, f.listPath(), u"--footer"_s, Footer});
+    QVERIFY(program.waitForFinished(60000));
+    QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+
+    const QStringList jobs = cups.waitForJobs(2, JobTimeout);
+    QCOMPARE(jobs.size(), 2);
+    QVERIFY2(cups.pendingJobs().isEmpty(), qPrintable(cups.pendingJobs().join(u'\n')));
+    for (int sheet = 1; sheet <= 2; ++sheet) {
+        QCOMPARE(PrivateCups::jobFile(jobs.at(sheet - 1)).title, u"Quibbleton sheet %1 of 2"_s.arg(sheet));
+        const QList<PdfPage> pages = readPdfWords(jobs.at(sheet - 1));
+        QCOMPARE(pages.size(), 1);
+        const QStringList problems = sheetProblems(pages.first(), geometry, {Header, Footer, {}, Buzzwords});
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    }
 }
 
 QTEST_MAIN(tst_PrintCommand)

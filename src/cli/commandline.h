@@ -1,0 +1,40 @@
+#pragma once
+// The program's command line, read before any application object exists, so
+// that nothing needs a display until a window or a page does. Without an
+// option it opens the window (with a list file when one is named); --pdf and
+// --print make sheets without a window; --help and --version only answer.
+
+#include <QPageSize>
+#include <QString>
+#include <QStringList>
+
+struct CommandLine
+{
+    enum class Action { OpenWindow, SavePdf, Print, Exit };
+    Action action = Action::OpenWindow;
+
+    // Exit: what to write on standard output and standard error, and the status.
+    QString standardOutput;
+    QString standardError;
+    int exitStatus = 0;
+
+    // SavePdf and Print.
+    QString pdfFile;
+    int copies = 1;
+    QString header;
+    QString footer;
+    QString listFile; // empty: the location the window would use
+    QPageSize paper;  // invalid: the default printer's paper, else the locale's
+
+    // OpenWindow: the list file named on the command line, made absolute; empty for none.
+    QString windowListFile;
+};
+
+inline constexpr int MostCommandLineCopies = 1000;
+
+// `arguments` as the program got them, the program's name first. Qt's own
+// options (-platform, -style, -session, ...) are left for Qt.
+CommandLine parseCommandLine(const QStringList &arguments);
+
+// The text of --help; `program` is the name the program was started by.
+QString commandLineHelp(const QString &program);

@@ -1,0 +1,11 @@
+#pragma once
+// Making sheets from the command line, without a window: the list is read,
+// checked for enough phrases, and the sheets are saved as a PDF file or
+// printed on the default printer. Runs on Qt's offscreen platform, so no
+// display is needed.
+
+struct CommandLine;
+
+// Creates the application object itself; returns the exit status. Failures
+// go to standard error as one line each.
+int runSheetsCommand(const CommandLine &command, int &argc, char **argv);

@@ -1,0 +1,53 @@
+#include "surface/pdfsurface.h"
+
+#include "surface/screenmetrics.h"
+
+#include <QCoreApplication>
+#include <QPageLayout>
+
+PdfSurface::PdfSurface(QIODevice &device, const QPageSize &paper, const QString &title) : m_writer(&device)
+{
+    m_writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    m_writer.setTitle(title);
+    m_writer.setCreator(QCoreApplication::applicationName());
+}
+
+PdfSurface::~PdfSurface()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+double PdfSurface::ScaleWidth() const
+{
+    return m_writer.pageLayout().paintRect(QPageLayout::Point).width() * TwipsPerInch / 72;
+}
+
+double PdfSurface::ScaleHeight() const
+{
+    return m_writer.pageLayout().paintRect(QPageLayout::Point).height() * TwipsPerInch / 72;
+}
+
+QPainter &PdfSurface::painter()
+{
+    if (m_painter.isActive())
+        return m_painter;
+    if (!m_painter.begin(&m_writer))
+        throw SurfaceError(QCoreApplication::translate("PdfSurface", "The PDF file cannot be drawn on."));
+    const double devicePerTwip = m_writer.resolution() / TwipsPerInch;
+    m_painter.scale(devicePerTwip, devicePerTwip);
+    m_painter.setRenderHint(QPainter::Antialiasing);
+    m_painter.setRenderHint(QPainter::TextAntialiasing);
+    return m_painter;
+}
+
+void PdfSurface::newPage()
+{
+    if (m_painter.isActive() && !m_writer.newPage())
+        throw SurfaceError(QCoreApplication::translate("PdfSurface", "The PDF file cannot take another page."));
+}
+
+bool PdfSurface::finish()
+{
+    return !m_painter.isActive() || m_painter.end();
+}

@@ -1,0 +1,343 @@
+// The command line: help and version, refusals with their exit status and a
+// one-line reason, sheets saved as a PDF without any display (read back page
+// by page), nothing half written when the disk fills part-way, and a list
+// file named on its own opening the window with that location.
+#include "cli/commandline.h"
+#include "forms/mainwindowfixture.h"
+#include "support/pdfwords.h"
+#include "support/sheetcheck.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Program = QStringLiteral(QUIBBLETON_EXECUTABLE);
+
+// Single words, so each square on the page reads back as one word.
+QStringList phrases(int count)
+{
+    const QStringList words{u"Synergy"_s,  u"Leverage"_s,  u"Bandwidth"_s, u"Paradigm"_s,  u"Pivot"_s,
+                            u"Disrupt"_s,  u"Ecosystem"_s, u"Alignment"_s, u"Granular"_s,  u"Holistic"_s,
+                            u"Scalable"_s, u"Agile"_s,     u"Cloud"_s,     u"Roadmap"_s,   u"Sprint"_s,
+                            u"Silo"_s,     u"Pipeline"_s,  u"Touchbase"_s, u"Offline"_s,   u"Deepdive"_s,
+                            u"Upskill"_s,  u"Rightsize"_s, u"Ideate"_s,    u"Incentive"_s, u"Impactful"_s,
+                            u"Learnings"_s, u"Metrics"_s,  u"Optics"_s,    u"Runway"_s,    u"Takeaway"_s};
+    return words.mid(0, count);
+}
+
+struct Run
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+class CommandLineTest : public QObject
+{
+protected:
+    // Runs the program in `dir` with nothing of a desktop around it: no
+    // display, no platform chosen, no print server, settings and data of its own.
+    Run run(const QStringList &arguments, const QStringList &environment = {},
+            std::function<void()> inChild = {}) const
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LC_ALL", "LC_MEASUREMENT"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(u"XDG_CONFIG_HOME"_s, dir.filePath(u"config"_s));
+        env.insert(u"XDG_DATA_HOME"_s, dir.filePath(u"data"_s));
+        env.insert(u"CUPS_SERVER"_s, dir.filePath(u"no-print-server"_s));
+        env.insert(u"XDG_RUNTIME_DIR"_s, runtimeDir());
+        env.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
+        for (const QString &setting : environment)
+            env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(dir.path());
+        if (inChild)
+            process.setChildProcessModifier(inChild);
+        process.start(Program, arguments);
+        Run result;
+        if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+            process.kill();
+            process.waitForFinished();
+            result.err = u"the program did not finish normally"_s;
+            return result;
+        }
+        result.status = process.exitCode();
+        result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        result.err = QString::fromLocal8Bit(process.readAllStandardError());
+        return result;
+    }
+
+    QString writeList(const QString &name, const QStringList &entries) const
+    {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(file.fileName()));
+        for (const QString &entry : entries)
+            file.write(entry.toUtf8() + "\r\n");
+        return file.fileName();
+    }
+
+    // A private runtime folder, as a login session has.
+    QString runtimeDir() const
+    {
+        const QString path = dir.filePath(u"runtime"_s);
+        QDir().mkpath(path);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return path;
+    }
+
+    QTemporaryDir dir;
+};
+
+bool oneLine(const QString &text)
+{
+    return text.endsWith(u'\n') && text.count(u'\n') == 1;
+}
+
+} // namespace
+
+class tst_CommandLine : public CommandLineTest
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void answersAndRefusals_data();
+    void answersAndRefusals();
+    void helpIsInTheReadme();
+    void pdfPagesReadBack_data();
+    void pdfPagesReadBack();
+    void listDefaultsToTheWindowsLocation();
+    void fullDiskLeavesNoHalfFile_data();
+    void fullDiskLeavesNoHalfFile();
+    void qtsOwnOptionsAreLeftForQt();
+    void fileArgumentOpensTheWindowWithIt();
+};
+
+void tst_CommandLine::initTestCase()
+{
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    QVERIFY(QFileInfo(Program).isExecutable());
+    writeList(u"23.txt"_s, phrases(23));
+    // 24 entries, but one twice, one empty and the centre's own text: 21 usable.
+    writeList(u"24-padded.txt"_s, phrases(21) + QStringList{phrases(1).first(), QString(), u"Bite Me"_s});
+    writeList(u"30.txt"_s, phrases(30));
+}
+
+void tst_CommandLine::answersAndRefusals_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out"); // what standard output starts with
+    QTest::addColumn<QString>("err"); // what the one line on standard error holds
+
+    const QString pdf = u"out.pdf"_s;
+    QTest::newRow("help") << QStringList{u"--help"_s} << 0 << u"Usage: quibbleton [OPTION]... [LIST-FILE]\n"_s << QString();
+    QTest::newRow("-h") << QStringList{u"-h"_s, u"--pdf=x.pdf"_s} << 0 << u"Usage: quibbleton"_s << QString();
+    QTest::newRow("version") << QStringList{u"--version"_s} << 0 << u"Quibbleton 1.0\n"_s << QString();
+    QTest::newRow("unknown option") << QStringList{u"--frobnicate"_s} << 2 << QString() << u"frobnicate"_s;
+    QTest::newRow("value missing") << QStringList{u"--pdf"_s} << 2 << QString() << u"pdf"_s;
+    QTest::newRow("no copies") << QStringList{u"--pdf"_s, pdf, u"--copies"_s, u"0"_s} << 2 << QString() << u"'0'"_s;
+    QTest::newRow("too many copies") << QStringList{u"--pdf"_s, pdf, u"--copies=1001"_s} << 2 << QString() << u"'1001'"_s;
+    QTest::newRow("copies not a number") << QStringList{u"--print"_s, u"--copies"_s, u"3x"_s} << 2 << QString() << u"'3x'"_s;
+    QTest::newRow("paper too small") << QStringList{u"--pdf"_s, pdf, u"--paper"_s, u"A5"_s} << 2 << QString() << u"'A5'"_s;
+    QTest::newRow("sheet option without a sheet") << QStringList{u"--copies"_s, u"2"_s} << 2 << QString() << u"--copies"_s;
+    QTest::newRow("pdf and print") << QStringList{u"--pdf"_s, pdf, u"--print"_s} << 2 << QString() << u"--print"_s;
+    QTest::newRow("two list files") << QStringList{u"a.txt"_s, u"b.txt"_s} << 2 << QString() << u"one list file"_s;
+    QTest::newRow("missing list") << QStringList{u"--pdf"_s, pdf, u"--list"_s, u"gone.txt"_s} << 1 << QString()
+                                  << u"gone.txt"_s;
+    QTest::newRow("list is a folder") << QStringList{u"--pdf"_s, pdf, u"--list"_s, u"."_s} << 1 << QString()
+                                      << u"."_s;
+    QTest::newRow("23 phrases") << QStringList{u"--pdf"_s, pdf, u"--list"_s, u"23.txt"_s} << 1 << QString()
+                                << u"23.txt: 23 different phrases"_s;
+    QTest::newRow("24 entries, 21 usable") << QStringList{u"--print"_s, u"--list"_s, u"24-padded.txt"_s} << 1
+                                           << QString() << u"24-padded.txt: 21 different phrases"_s;
+    QTest::newRow("folder for the file missing")
+        << QStringList{u"--pdf"_s, u"no/such/folder/cards.pdf"_s, u"--list"_s, u"30.txt"_s} << 1 << QString()
+        << u"no/such/folder/cards.pdf"_s;
+    QTest::newRow("no printer") << QStringList{u"--print"_s, u"--list"_s, u"30.txt"_s} << 1 << QString()
+                                << u"sheet 1 of 1 was not printed: No default printer is set up."_s;
+}
+
+void tst_CommandLine::answersAndRefusals()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFile::remove(dir.filePath(u"out.pdf"_s));
+
+    const Run result = run(arguments);
+    QVERIFY2(result.status == status, qPrintable(u"status %1: %2"_s.arg(result.status).arg(result.err)));
+    if (status == 0) {
+        QVERIFY2(result.out.startsWith(out), qPrintable(result.out));
+        QCOMPARE(result.err, QString());
+    } else {
+        QCOMPARE(result.out, QString());
+        QVERIFY2(oneLine(result.err) && result.err.startsWith(u"quibbleton: "_s) && result.err.contains(err),
+                 qPrintable(result.err));
+    }
+    QVERIFY(!QFile::exists(dir.filePath(u"out.pdf"_s)));
+}
+
+// The README shows the help exactly as the program prints it.
+void tst_CommandLine::helpIsInTheReadme()
+{
+    QFile readme(QStringLiteral(QUIBBLETON_SOURCE_DIR "/README.md"));
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    QString indented;
+    for (const QString &line : commandLineHelp(u"quibbleton"_s).split(u'\n'))
+        indented += line.isEmpty() ? u"\n"_s : u"    "_s + line + u'\n';
+    QVERIFY2(text.contains(indented.trimmed()), "the README's help differs from --help");
+}
+
+void tst_CommandLine::pdfPagesReadBack_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QSizeF>("pageSize"); // points
+
+    QTest::newRow("Letter") << QStringList{u"--paper"_s, u"Letter"_s} << QStringList() << QSizeF(612, 792);
+    QTest::newRow("a3") << QStringList{u"--paper=a3"_s} << QStringList() << QSizeF(842, 1191);
+    QTest::newRow("no printer, US locale") << QStringList() << QStringList{u"LC_ALL=en_US.UTF-8"_s} << QSizeF(612, 792);
+    QTest::newRow("no printer, German locale") << QStringList() << QStringList{u"LC_ALL=de_DE.UTF-8"_s}
+                                               << QSizeF(595, 842);
+}
+
+void tst_CommandLine::pdfPagesReadBack()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, environment);
+    QFETCH(QSizeF, pageSize);
+    const QString file = dir.filePath(u"three.pdf"_s);
+    QFile::remove(file);
+
+    const Run result = run(QStringList{u"--list"_s, u"30.txt"_s, u"--copies"_s, u"3"_s, u"--header"_s, u"Standup"_s,
+                                       u"--footer=Friday"_s, u"--pdf"_s, u"three.pdf"_s}
+                               + options,
+                           environment);
+    QVERIFY2(result.status == 0, qPrintable(result.err));
+    QCOMPARE(result.out, QString());
+
+    QString error;
+    const QList<PdfPage> pages = readPdfWords(file, &error);
+    QVERIFY2(pages.size() == 3, qPrintable(u"%1 pages %2"_s.arg(pages.size()).arg(error)));
+    QList<QList<QStringList>> sheets;
+    for (const PdfPage &page : pages) {
+        QVERIFY2(std::abs(page.size.width() - pageSize.width()) < 1 && std::abs(page.size.height() - pageSize.height()) < 1,
+                 qPrintable(u"%1 x %2 pt"_s.arg(page.size.width()).arg(page.size.height())));
+        const SheetCheck check = checkSheet(page, QRectF(QPointF(0, 0), page.size), u"Standup"_s, u"Friday"_s);
+        QVERIFY2(check.failure.isEmpty(), qPrintable(check.failure));
+        QCOMPARE(check.cards.size(), 4);
+        for (const QStringList &card : check.cards) {
+            QCOMPARE(card.size(), 24); // different on each card: the check refuses a word twice
+            for (const QString &word : card)
+                QVERIFY2(phrases(30).contains(word), qPrintable(word));
+        }
+        QVERIFY2(!sheets.contains(check.cards), "a sheet repeats an earlier one");
+        sheets.append(check.cards);
+    }
+}
+
+// Without --list the sheets come from the list the window would load.
+void tst_CommandLine::listDefaultsToTheWindowsLocation()
+{
+    const QString file = dir.filePath(u"stored.pdf"_s);
+    // Nothing stored: the default location, where no list is yet.
+    Run result = run({u"--pdf"_s, u"stored.pdf"_s});
+    QCOMPARE(result.status, 1);
+    QVERIFY2(oneLine(result.err) && result.err.contains(u"Buzzwords.txt"_s), qPrintable(result.err));
+
+    {
+        QSettings settings(dir.filePath(u"config/Quibbleton/Quibbleton.conf"_s), QSettings::IniFormat);
+        settings.setValue(u"Config/Buzzword Path"_s, dir.filePath(u"30.txt"_s));
+    }
+    result = run({u"--pdf"_s, u"stored.pdf"_s});
+    QVERIFY2(result.status == 0, qPrintable(result.err));
+    const QList<PdfPage> pages = readPdfWords(file);
+    QCOMPARE(pages.size(), 1);
+    const SheetCheck check = checkSheet(pages.first(), QRectF(QPointF(0, 0), pages.first().size), u"Quibbleton"_s, {});
+    QVERIFY2(check.failure.isEmpty(), qPrintable(check.failure));
+    QFile::remove(dir.filePath(u"config/Quibbleton/Quibbleton.conf"_s));
+}
+
+void tst_CommandLine::fullDiskLeavesNoHalfFile_data()
+{
+    QTest::addColumn<QByteArray>("earlier"); // what FILE held before; empty for no file
+    QTest::newRow("new file") << QByteArray();
+    QTest::newRow("earlier file") << QByteArray("an earlier file\n");
+}
+
+// The disk fills up part-way through a long document: the program is allowed
+// only 64 KiB a file, and a write past that fails as on a full disk.
+void tst_CommandLine::fullDiskLeavesNoHalfFile()
+{
+    QFETCH(QByteArray, earlier);
+    QDir folder(dir.filePath(u"full"_s));
+    QVERIFY(folder.removeRecursively() && folder.mkpath(u"."_s));
+    const QString file = folder.filePath(u"cards.pdf"_s);
+    if (!earlier.isEmpty()) {
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write(earlier) == earlier.size());
+    }
+
+    const Run result = run({u"--list"_s, u"30.txt"_s, u"--copies"_s, u"1000"_s, u"--pdf"_s, file}, {}, [] {
+        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the program
+        const rlimit limit{64 * 1024, 64 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    QCOMPARE(result.status, 1);
+    QVERIFY2(oneLine(result.err) && result.err.contains(file), qPrintable(result.err));
+    if (earlier.isEmpty()) {
+        QCOMPARE(folder.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
+    } else {
+        QCOMPARE(folder.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList{u"cards.pdf"_s});
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), earlier);
+    }
+}
+
+void tst_CommandLine::qtsOwnOptionsAreLeftForQt()
+{
+    const CommandLine command = parseCommandLine({u"quibbleton"_s, u"-style"_s, u"fusion"_s, u"--platform=xcb"_s,
+                                                  u"-reverse"_s, u"--pdf"_s, u"x.pdf"_s});
+    QCOMPARE(command.action, CommandLine::Action::SavePdf);
+    QCOMPARE(command.pdfFile, u"x.pdf"_s);
+}
+
+// A list file named on its own: the window opens with it as the location, as
+// if typed, made absolute; the list is loaded from it and it is stored at close.
+void tst_CommandLine::fileArgumentOpensTheWindowWithIt()
+{
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const CommandLine command = parseCommandLine({u"quibbleton"_s, u"./lists/../30.txt"_s});
+    QVERIFY(QDir::setCurrent(previous));
+    QCOMPARE(command.action, CommandLine::Action::OpenWindow);
+    QCOMPARE(command.windowListFile, dir.filePath(u"30.txt"_s));
+
+    MainWindowFixture f; // nothing stored: a first start
+    f.window = std::make_unique<frmMain>(f.dialogs);
+    f.window->form_load(command.windowListFile);
+    f.window->show();
+    QCOMPARE(f.find<QLineEdit>("txtPath")->text(), command.windowListFile);
+    QCOMPARE(f.window->buzzwordList().ListCount(), 30);
+    QCOMPARE(f.dialogs.messages.size(), 0); // the list is there: no first-start warning
+    f.window->close();
+    QCOMPARE(f.storedPath(), command.windowListFile);
+}
+
+QTEST_MAIN(tst_CommandLine)
+#include "tst_commandline.moc"

@@ -1,0 +1,192 @@
+// Saving sheets as a PDF file from the main window: the menu of "Generate
+// Hardcopy" by mouse and keyboard, Ctrl+Shift+S, the save chooser answered by
+// script, one page a copy read back, the headcount refusal, and failures.
+#include "mainwindowfixture.h"
+#include "support/pdfwords.h"
+#include "support/sheetcheck.h"
+#include "surface/sheetpaper.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Single words: each square reads back as one word.
+QByteArray wordList(int count)
+{
+    QByteArray bytes;
+    for (int i = 1; i <= count; ++i)
+        bytes += "Phrase" + QByteArray::number(i) + "\r\n";
+    return bytes;
+}
+
+void startWith(MainWindowFixture &f, int entries, int copies)
+{
+    f.storePath(f.listPath());
+    f.writeList(wordList(entries));
+    f.start();
+    for (int i = 1; i < copies; ++i)
+        QTest::keyClick(f.find<QWidget>("udNumCopies"), Qt::Key_Up);
+    QCOMPARE(f.find<QLineEdit>("txtNumCopies")->text(), QString::number(copies));
+}
+
+QMenu *openMenu()
+{
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+} // namespace
+
+class tst_SavePdf : public QObject
+{
+    Q_OBJECT
+private slots:
+    void menuOfGenerateHardcopy_data();
+    void menuOfGenerateHardcopy();
+    void savesOnePageACopy();
+    void previewFromTheMenu();
+    void shortListIsRefused();
+    void cancelWritesNothing();
+    void unwritableFileShowsTheError();
+};
+
+void tst_SavePdf::menuOfGenerateHardcopy_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("right click") << u"click"_s;
+    QTest::newRow("Menu key") << u"menu"_s;
+    QTest::newRow("Shift+F10") << u"shiftF10"_s;
+}
+
+void tst_SavePdf::menuOfGenerateHardcopy()
+{
+    QFETCH(QString, way);
+    MainWindowFixture f;
+    startWith(f, 24, 1);
+    auto *button = f.find<QPushButton>("btnPrint");
+    button->setFocus();
+    QVERIFY(button->hasFocus());
+    // Through the window, as the platform delivers them.
+    QWindow *window = f.window->windowHandle();
+    if (way == u"click"_s)
+        QTest::mouseClick(window, Qt::RightButton, {}, button->mapTo(f.window.get(), QPoint(20, 20)));
+    else if (way == u"menu"_s)
+        QTest::keyClick(window, Qt::Key_Menu);
+    else
+        QTest::keyClick(window, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(openMenu());
+    QMenu *menu = openMenu();
+    QStringList captions;
+    for (const QAction *action : menu->actions())
+        captions.append(action->text());
+    QCOMPARE(captions, (QStringList{u"Print"_s, u"Preview"_s, u"Save as PDF…"_s}));
+    QCOMPARE(menu->actions().last()->shortcut(), QKeySequence(u"Ctrl+Shift+S"_s));
+    menu->close();
+    QCOMPARE(f.dialogs.messages.size(), 0);
+}
+
+void tst_SavePdf::savesOnePageACopy()
+{
+    MainWindowFixture f;
+    startWith(f, 30, 3);
+    auto *header = f.find<QLineEdit>("txtHeader");
+    header->selectAll();
+    QTest::keyClicks(header, u"Retro"_s);
+    QTest::keyClicks(f.find<QLineEdit>("txtFooter"), u"Sprint42"_s);
+    const QString saved = f.dir.filePath(u"out/Monday.pdf"_s);
+    QVERIFY(QDir().mkpath(f.dir.filePath(u"out"_s)));
+    f.dialogs.saveFiles = {saved, f.dir.filePath(u"again.pdf"_s)};
+
+    QTest::keyClick(f.window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f.dialogs.saveRequests.size(), 1);
+    const FileRequest &asked = f.dialogs.saveRequests.first();
+    QCOMPARE(asked.title, u"Save as PDF"_s);
+    QCOMPARE(asked.presetPath, QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                   .filePath(u"Quibbleton cards.pdf"_s));
+    QCOMPARE(asked.filters, QStringList{u"PDF Files (*.pdf)"_s});
+    QCOMPARE(f.dialogs.messages.size(), 0);
+    QCOMPARE(f.window->cursor().shape(), Qt::ArrowCursor);
+
+    QString error;
+    const QList<PdfPage> pages = readPdfWords(saved, &error);
+    QVERIFY2(pages.size() == 3, qPrintable(u"%1 pages %2"_s.arg(pages.size()).arg(error)));
+    const QSizeF paper = paperForSheets().size(QPageSize::Point);
+    QList<QList<QStringList>> sheets;
+    for (const PdfPage &page : pages) {
+        QVERIFY(std::abs(page.size.width() - paper.width()) < 1 && std::abs(page.size.height() - paper.height()) < 1);
+        const SheetCheck check = checkSheet(page, QRectF(QPointF(0, 0), page.size), u"Retro"_s, u"Sprint42"_s);
+        QVERIFY2(check.failure.isEmpty(), qPrintable(check.failure));
+        for (const QStringList &card : check.cards)
+            QCOMPARE(card.size(), 24);
+        QVERIFY2(!sheets.contains(check.cards), "a page repeats an earlier one");
+        sheets.append(check.cards);
+    }
+
+    // The menu's entry does the same, starting in the folder used last.
+    f.window->findChild<QAction *>(u"actSavePdf"_s)->trigger();
+    QCOMPARE(f.dialogs.saveRequests.size(), 2);
+    QCOMPARE(f.dialogs.saveRequests.last().presetPath, f.dir.filePath(u"out/Quibbleton cards.pdf"_s));
+    QCOMPARE(readPdfWords(f.dir.filePath(u"again.pdf"_s)).size(), 3);
+}
+
+void tst_SavePdf::previewFromTheMenu()
+{
+    MainWindowFixture f;
+    startWith(f, 24, 2);
+    QVERIFY(!f.find<QCheckBox>("chkPreview")->isChecked());
+    f.window->findChild<QAction *>(u"actPreview"_s)->trigger();
+    QVERIFY(f.window->preview());
+    QVERIFY(f.window->preview()->isVisible());
+    QCOMPARE(f.dialogs.messages.size(), 0);
+}
+
+void tst_SavePdf::shortListIsRefused()
+{
+    MainWindowFixture f;
+    startWith(f, 23, 1);
+    QTest::keyClick(f.window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f.dialogs.saveRequests.size(), 0);
+    QCOMPARE(f.dialogs.messages.size(), 2);
+    for (const MessageRequest &box : f.dialogs.messages) {
+        QCOMPARE(box.title, u"Insufficient Buzzword Headcount"_s);
+        QCOMPARE(box.icon, MessageRequest::Icon::Exclamation);
+    }
+    QCOMPARE(f.dialogs.messages.first().text, u"This duh-sn't work very well\nwith less than 24 buzzwords..."_s);
+}
+
+void tst_SavePdf::cancelWritesNothing()
+{
+    MainWindowFixture f;
+    startWith(f, 24, 1);
+    const QStringList before = QDir(f.dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    f.window->findChild<QAction *>(u"actSavePdf"_s)->trigger();
+    QCOMPARE(f.dialogs.saveRequests.size(), 1);
+    QCOMPARE(f.dialogs.messages.size(), 0);
+    QCOMPARE(QDir(f.dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
+}
+
+void tst_SavePdf::unwritableFileShowsTheError()
+{
+    MainWindowFixture f;
+    startWith(f, 24, 2);
+    const QString file = f.dir.filePath(u"gone/cards.pdf"_s);
+    f.dialogs.saveFiles = {file};
+    f.window->findChild<QAction *>(u"actSavePdf"_s)->trigger();
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    const MessageRequest &box = f.dialogs.messages.first();
+    QCOMPARE(box.title, u"Quibbleton"_s);
+    QCOMPARE(box.text, u"Error"_s);
+    QCOMPARE(box.icon, MessageRequest::Icon::Critical);
+    QVERIFY2(box.detail.contains(file), qPrintable(box.detail));
+    QVERIFY(!QFileInfo::exists(f.dir.filePath(u"gone"_s)));
+    QCOMPARE(f.window->cursor().shape(), Qt::ArrowCursor);
+}
+
+QTEST_MAIN(tst_SavePdf)
+#include "tst_savepdf.moc"
