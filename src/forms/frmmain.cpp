@@ -3,12 +3,15 @@
 #include "cards/centerform.h"
 #include "cards/printcards.h"
 #include "forms/artpixmap.h"
+#include "forms/headcount.h"
+#include "forms/playwindow.h"
 #include "forms/preview.h"
 #include "forms/updown.h"
 #include "list/buzzwordfile.h"
 #include "list/buzzwordpath.h"
 #include "surface/printersurface.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -26,7 +29,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int MinimumBuzzwords = 24;
 constexpr int MostCopies = 25;
 constexpr int InnerWidthTwips = 3855;
 constexpr int InnerHeightTwips = 7545;
@@ -109,6 +111,12 @@ frmMain::frmMain(Dialogs &dialogs, QWidget *parent)
     SSTab1->setCurrentIndex(0);
     setFocusOrder();
     txtHeader->setFocus();
+
+    mnuPlay = new QAction(tr("Play on screen"), this);
+    mnuPlay->setObjectName(u"mnuPlay"_s);
+    mnuPlay->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
+    addAction(mnuPlay);
+    connect(mnuPlay, &QAction::triggered, this, &frmMain::mnuPlay_Click);
 }
 
 frmMain::~frmMain() = default;
@@ -454,16 +462,8 @@ void frmMain::txtNumCopies_KeyPress(int &keyAscii)
 
 void frmMain::btnPrint_Click()
 {
-    if (m_buzzwords.ListCount() < MinimumBuzzwords) {
-        const QString title = tr("Insufficient Buzzword Headcount");
-        m_dialogs.message({title, tr("This duh-sn't work very well\nwith less than 24 buzzwords..."), {},
-                           MessageRequest::Icon::Exclamation});
-        m_dialogs.message({title,
-                           tr("...and let's face it, if you can't\ncome up with more than 24 buzzwords,\n"
-                              "you probably don't need the card!"),
-                           {}, MessageRequest::Icon::Exclamation});
+    if (RefuseShortList(m_buzzwords, m_dialogs))
         return;
-    }
     setCursor(Qt::WaitCursor);
     if (chkPreview->isChecked()) {
         PrintCards(u"Form"_s, *this);
@@ -516,4 +516,15 @@ std::unique_ptr<PrinterPage> frmMain::openPrinter()
 void frmMain::showSheetError(const QString &reason)
 {
     m_dialogs.message({tr("Quibbleton"), tr("Error"), reason, MessageRequest::Icon::Critical});
+}
+
+// ---- Playing a card on screen ----
+
+void frmMain::mnuPlay_Click()
+{
+    if (RefuseShortList(m_buzzwords, m_dialogs, this))
+        return;
+    auto *play = new PlayWindow(m_buzzwords, m_dialogs, this);
+    play->show();
+    play->activateWindow();
 }

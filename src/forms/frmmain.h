@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -59,6 +60,8 @@ public slots:
     void btnPath_Click();
     void txtNumCopies_KeyPress(int &keyAscii);
     void txtAdd_KeyPress(int &keyAscii);
+    // Opens a window with one card to play on screen.
+    void mnuPlay_Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -99,4 +102,5 @@ private:
     QPushButton *btnAdd = nullptr;
     QPushButton *btnDelete = nullptr;
     QPushButton *btnAll = nullptr;
+    QAction *mnuPlay = nullptr;
 };
