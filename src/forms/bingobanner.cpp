@@ -5,10 +5,20 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-BingoBanner::BingoBanner(QWidget *parent) : QWidget(parent), m_text(new QLabel(tr("BINGO!"), this))
+namespace {
+// Qt keeps the first accessible interface it makes for a widget: the alert
+// must be known before the banner exists.
+QWidget *withAlertAccessibility(QWidget *parent)
+{
+    installCardAccessibility();
+    return parent;
+}
+} // namespace
+
+BingoBanner::BingoBanner(QWidget *parent)
+    : QWidget(withAlertAccessibility(parent)), m_text(new QLabel(tr("BINGO!"), this))
 {
     setObjectName(QStringLiteral("lblBingo"));
-    installCardAccessibility();
     setAccessibleName(m_text->text());
     setAutoFillBackground(true);
     QPalette colours = palette();

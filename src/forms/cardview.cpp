@@ -32,7 +32,18 @@ QPainter &CardView::Surface::painter()
     return *m_painter;
 }
 
-CardView::CardView(QWidget *parent) : QWidget(parent)
+namespace {
+// Qt keeps the first accessible interface it makes for a widget, and a
+// widget under construction can already be asked for one: the card's own
+// interface must be known before the widget exists.
+QWidget *withCardAccessibility(QWidget *parent)
+{
+    installCardAccessibility();
+    return parent;
+}
+} // namespace
+
+CardView::CardView(QWidget *parent) : QWidget(withCardAccessibility(parent))
 {
     setObjectName(QStringLiteral("picCard"));
     setFocusPolicy(Qt::StrongFocus);
@@ -42,7 +53,6 @@ CardView::CardView(QWidget *parent) : QWidget(parent)
     setAccessibleDescription(tr("Click a square or press Space to mark it; the arrow keys move between "
                                 "squares; N deals a new card; Escape closes the window."));
     setToolTip(tr("Click a square to mark it, click again to take the mark away"));
-    installCardAccessibility();
 }
 
 CardView::~CardView() = default;
