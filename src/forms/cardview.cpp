@@ -43,6 +43,23 @@ QWidget *withCardAccessibility(QWidget *parent)
 }
 } // namespace
 
+void CardView::Surface::Print(const QString &text)
+{
+    // Glyphs drawn from a small screen size round their advances to whole
+    // pixels, and a line measured to fit its square runs over the edge. As
+    // outlines they keep the widths the line was measured with.
+    if (m_outlineFor != Font()) {
+        m_outlineFor = Font();
+        m_outline = twipsFont(*m_outlineFor, resolveFontFamily(m_outlineFor->name));
+        m_outline.setStyleStrategy(QFont::ForceOutline);
+        m_ascent = QFontMetricsF(m_outline).ascent();
+    }
+    QPainter &p = painter();
+    p.setFont(m_outline);
+    p.setPen(Qt::black);
+    p.drawText(QPointF(currentX(), currentY() + m_ascent), text);
+}
+
 CardView::CardView(QWidget *parent) : QWidget(withCardAccessibility(parent))
 {
     setObjectName(QStringLiteral("picCard"));

@@ -60,6 +60,7 @@ private:
         void begin(QPainter *painter) { m_painter = painter; }
         double ScaleWidth() const override { return CardWidth; }
         double ScaleHeight() const override { return CardHeight; }
+        void Print(const QString &text) override;
         void EndDoc() override {}
 
     protected:
@@ -67,6 +68,10 @@ private:
 
     private:
         QPainter *m_painter = nullptr;
+        // The font as drawn on screen, for the surface font it was made for.
+        std::optional<SurfaceFont> m_outlineFor;
+        QFont m_outline;
+        double m_ascent = 0;
     };
 
     // Pixels per twip, and where the card's top-left corner lies.
