@@ -5,13 +5,24 @@
 #include "forms/cardview.h"
 #include "forms/dialogs.h"
 #include "forms/headcount.h"
+#include "forms/windowaccessible.h"
 
 #include <QKeyEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
+namespace {
+// Qt keeps the first accessible interface it makes for a widget: the window's
+// role must be known before the window exists.
+QWidget *withWindowAccessibility(QWidget *parent)
+{
+    announceProgramWindowsAsFrames();
+    return parent;
+}
+} // namespace
+
 PlayWindow::PlayWindow(const BuzzwordList &list, Dialogs &dialogs, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_list(list), m_dialogs(dialogs), m_card(new CardView(this)),
+    : QWidget(withWindowAccessibility(parent), Qt::Window), m_list(list), m_dialogs(dialogs), m_card(new CardView(this)),
       m_banner(new BingoBanner(this))
 {
     setObjectName(QStringLiteral("frmBingo"));
