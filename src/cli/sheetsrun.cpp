@@ -66,6 +66,7 @@ int runSheetsCommand(const CommandLine &command, int &argc, char **argv)
     case BuzzwordFileRead::Read: break;
     case BuzzwordFileRead::Missing: return fail(u"%1: no such list file"_s.arg(shownList));
     case BuzzwordFileRead::CannotOpen:
+    case BuzzwordFileRead::NotAList:
     case BuzzwordFileRead::FailedPartWay: return fail(u"%1: the list cannot be read: %2"_s.arg(shownList, read.error));
     }
     BuzzwordList list;

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 MessageRequest::Answer QtDialogs::message(const MessageRequest &request)
 {
-    QMessageBox box(m_parent);
+    QMessageBox box(request.over ? request.over : m_parent);
     box.setWindowTitle(request.title);
     box.setText(request.text);
     box.setTextFormat(Qt::PlainText);

@@ -20,6 +20,7 @@ struct MessageRequest
     Icon icon = Icon::Exclamation;
     Buttons buttons = Buttons::Ok;
     Answer defaultButton = Answer::Ok;
+    QWidget *over = nullptr; // the window the box opens over; none: the main window
 };
 
 struct FileRequest

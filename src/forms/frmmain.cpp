@@ -8,6 +8,8 @@
 #include "forms/centreagain.h"
 #include "forms/enterpressesbutton.h"
 #include "forms/inkedpicture.h"
+#include "forms/headcount.h"
+#include "forms/playwindow.h"
 #include "forms/preview.h"
 #include "forms/previewtarget.h"
 #include "forms/stepkeys.h"
@@ -21,6 +23,7 @@
 #include "surface/printersurface.h"
 #include "surface/sheetpaper.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -42,7 +45,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int MinimumBuzzwords = 24;
 constexpr int MostCopies = 25;
 constexpr int InnerWidthTwips = 3855;
 constexpr int InnerHeightTwips = 7545;
@@ -213,6 +215,8 @@ void frmMain::buildCardsTab(QWidget *page)
     addSheetCommand("actPreview", tr("Preview"), [this] { printCommand(true); });
     m_savePdf = addSheetCommand("actSavePdf", tr("Save as PDF…"), [this] { SaveSheetsAsPdf(); },
                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    mnuPlay = addSheetCommand("mnuPlay", tr("Play on screen"), [this] { mnuPlay_Click(); },
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
     btnPrint->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(btnPrint, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { m_sheetMenu->popup(btnPrint->mapToGlobal(at)); });
@@ -588,20 +592,6 @@ void frmMain::txtNumCopies_KeyPress(int &keyAscii)
     keyAscii = 0;
 }
 
-bool frmMain::refusesShortList()
-{
-    if (m_buzzwords.ListCount() >= MinimumBuzzwords)
-        return false;
-    const QString title = tr("Insufficient Buzzword Headcount");
-    m_dialogs.message({title, tr("This duh-sn't work very well\nwith less than 24 buzzwords..."), {},
-                       MessageRequest::Icon::Exclamation});
-    m_dialogs.message({title,
-                       tr("...and let's face it, if you can't\ncome up with more than 24 buzzwords,\n"
-                          "you probably don't need the card!"),
-                       {}, MessageRequest::Icon::Exclamation});
-    return true;
-}
-
 int frmMain::copiesWanted() const
 {
     bool readable = false;
@@ -616,7 +606,7 @@ void frmMain::btnPrint_Click()
 
 void frmMain::printCommand(bool preview)
 {
-    if (refusesShortList())
+    if (RefuseShortList(m_buzzwords, m_dialogs))
         return;
     setCursor(Qt::WaitCursor);
     if (preview) {
@@ -631,7 +621,7 @@ void frmMain::printCommand(bool preview)
 
 void frmMain::SaveSheetsAsPdf()
 {
-    if (refusesShortList())
+    if (RefuseShortList(m_buzzwords, m_dialogs))
         return;
     const QString folder = m_pdfFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                                                  : m_pdfFolder;
@@ -711,4 +701,15 @@ void frmMain::showPreview()
 void frmMain::showSheetError(const QString &reason)
 {
     m_dialogs.message({tr("Quibbleton"), tr("Error"), reason, MessageRequest::Icon::Critical});
+}
+
+// ---- Playing a card on screen ----
+
+void frmMain::mnuPlay_Click()
+{
+    if (RefuseShortList(m_buzzwords, m_dialogs, this))
+        return;
+    auto *play = new PlayWindow(m_buzzwords, m_dialogs, this);
+    play->show();
+    play->activateWindow();
 }

@@ -68,6 +68,8 @@ public slots:
     void txtAdd_KeyPress(int &keyAscii);
     // Asks for a file name and saves as many sheets as txtNumCopies says, one a page.
     void SaveSheetsAsPdf();
+    // Opens a window with one card to play on screen.
+    void mnuPlay_Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -77,8 +79,6 @@ private:
     void Form_Unload();
     // The "Error" box, with the reason as added detail.
     void showSheetError(const QString &reason);
-    // The two warnings for a list too short for a card; true when they were shown.
-    bool refusesShortList();
     int copiesWanted() const;
     // Preview: one sheet in the preview window; else the copies on the printer.
     void printCommand(bool preview);
@@ -125,4 +125,5 @@ private:
     QPushButton *btnAdd = nullptr;
     QPushButton *btnDelete = nullptr;
     QPushButton *btnAll = nullptr;
+    QAction *mnuPlay = nullptr;
 };

@@ -7,7 +7,8 @@ namespace {
 
 QAccessibleInterface *programWindowInterface(const QString &className, QObject *object)
 {
-    if (className != QLatin1String("frmMain") && className != QLatin1String("Preview"))
+    if (className != QLatin1String("frmMain") && className != QLatin1String("Preview")
+        && className != QLatin1String("PlayWindow"))
         return nullptr;
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget || !widget->isWindow())

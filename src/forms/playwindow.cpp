@@ -1,0 +1,96 @@
+#include "forms/playwindow.h"
+
+#include "cards/fillcard.h"
+#include "forms/bingobanner.h"
+#include "forms/cardview.h"
+#include "forms/dialogs.h"
+#include "forms/headcount.h"
+#include "forms/windowaccessible.h"
+
+#include <QKeyEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+// Qt keeps the first accessible interface it makes for a widget: the window's
+// role must be known before the window exists.
+QWidget *withWindowAccessibility(QWidget *parent)
+{
+    announceProgramWindowsAsFrames();
+    return parent;
+}
+} // namespace
+
+PlayWindow::PlayWindow(const BuzzwordList &list, Dialogs &dialogs, QWidget *parent)
+    : QWidget(withWindowAccessibility(parent), Qt::Window), m_list(list), m_dialogs(dialogs), m_card(new CardView(this)),
+      m_banner(new BingoBanner(this))
+{
+    setObjectName(QStringLiteral("frmBingo"));
+    setWindowTitle(tr("Quibbleton Bingo"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    if (parent)
+        setWindowIcon(parent->windowIcon());
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_card, 1);
+    layout->addWidget(m_banner);
+    connect(m_card, &CardView::linesChanged, this, &PlayWindow::linesChanged);
+
+    QSize opening = sizeHint();
+    if (const QScreen *shown = screen())
+        opening = opening.boundedTo(shown->availableGeometry().size() * 9 / 10);
+    resize(opening);
+    m_card->setFocus();
+    deal();
+}
+
+void PlayWindow::deal()
+{
+    CardWords words;
+    FillCard(words, m_list);
+    m_card->deal(words);
+    m_banner->hide();
+}
+
+void PlayWindow::dealNewCard()
+{
+    if (RefuseShortList(m_list, m_dialogs, this))
+        return;
+    if (m_card->anyMarked()) {
+        MessageRequest question{tr("Quibbleton Bingo"), tr("Deal a new card?\nThe marks on this card will be lost."),
+                                {}, MessageRequest::Icon::Question, MessageRequest::Buttons::YesNo,
+                                MessageRequest::Answer::No};
+        question.over = this;
+        if (m_dialogs.message(question) != MessageRequest::Answer::Yes)
+            return;
+    }
+    deal();
+}
+
+void PlayWindow::linesChanged(int added)
+{
+    if (m_card->lines().isEmpty())
+        m_banner->hide();
+    else if (added > 0)
+        m_banner->announce();
+}
+
+void PlayWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_N: dealNewCard(); break;
+    case Qt::Key_Escape: close(); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}

@@ -1,0 +1,408 @@
+// Playing a card on screen: opening it from the main window, marking squares
+// with the mouse and the keyboard, BINGO found and lost again, a new card
+// after the question, and the card as screen readers walk it.
+#include "mainwindowfixture.h"
+
+#include "forms/bingobanner.h"
+#include "forms/cardview.h"
+#include "forms/playwindow.h"
+
+#include <QAccessible>
+#include <QAction>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QList<PlayWindow *> playWindows()
+{
+    QList<PlayWindow *> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *play = qobject_cast<PlayWindow *>(widget); play && play->isVisible())
+            windows.append(play);
+    }
+    return windows;
+}
+
+QStringList texts(const CardWords &words)
+{
+    QStringList result;
+    for (int p = 1; p <= CardPositions; ++p)
+        result.append(words[p]);
+    return result;
+}
+
+void click(CardView *card, int position)
+{
+    QTest::mouseClick(card, Qt::LeftButton, {}, card->squareRect(position).center());
+}
+
+// Records the regions the card repaints.
+class PaintSpy : public QObject
+{
+public:
+    explicit PaintSpy(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+    QRegion painted;
+};
+
+// Counts the times a widget starts showing.
+class ShowSpy : public QObject
+{
+public:
+    explicit ShowSpy(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+} // namespace
+
+class tst_PlayWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void shortListIsRefused();
+    void opensFromTheShortcut();
+    void marksWithMouseAndKeyboard();
+    void bingoShownAndTakenAway();
+    void newCardAfterTheQuestion();
+    void newCardRefusedWhenTheListShrank();
+    void escapeClosesOneOfSeveral();
+    void clickRepaintsOnlyItsSquare();
+    void screenReaderWalk();
+    void bingoIsAnnounced();
+
+private:
+    PlayWindow *open(MainWindowFixture &f, int entries = 30);
+};
+
+PlayWindow *tst_PlayWindow::open(MainWindowFixture &f, int entries)
+{
+    f.writeList(MainWindowFixture::numberedList(entries));
+    f.storePath(f.listPath());
+    frmMain &window = f.start();
+    if (!QTest::qWaitForWindowActive(&window))
+        qWarning("the main window is not active");
+    QTest::keyClick(&window, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    const QList<PlayWindow *> windows = playWindows();
+    if (windows.size() != 1)
+        return nullptr;
+    if (!QTest::qWaitForWindowExposed(windows.first()))
+        qWarning("the card window was not exposed");
+    return windows.first();
+}
+
+void tst_PlayWindow::shortListIsRefused()
+{
+    MainWindowFixture f;
+    QVERIFY(!open(f, 23));
+    QCOMPARE(f.dialogs.messages.size(), 2);
+    QCOMPARE(f.dialogs.messages.at(0).title, u"Insufficient Buzzword Headcount"_s);
+    QCOMPARE(f.dialogs.messages.at(1).text,
+             u"...and let's face it, if you can't\ncome up with more than 24 buzzwords,\nyou probably don't need the card!"_s);
+    QVERIFY(playWindows().isEmpty());
+}
+
+void tst_PlayWindow::opensFromTheShortcut()
+{
+    MainWindowFixture f;
+    PlayWindow *play = open(f);
+    QVERIFY(play);
+    QVERIFY(f.dialogs.messages.isEmpty());
+    QCOMPARE(play->windowTitle(), u"Quibbleton Bingo"_s);
+    auto *action = f.find<QAction>("mnuPlay");
+    QVERIFY(action);
+    QCOMPARE(action->text(), u"Play on screen"_s);
+
+    // One card from the list: 24 different entries around the centre.
+    QStringList words = texts(play->card()->words());
+    QCOMPARE(words.takeAt(CentrePosition - 1), QString::fromLatin1(CentreText));
+    QCOMPARE(QSet<QString>(words.cbegin(), words.cend()).size(), 24);
+    for (const QString &word : std::as_const(words))
+        QVERIFY2(f.window->buzzwordList().entries().contains(word), qPrintable(word));
+
+    // Nothing marked but the free centre, and no banner.
+    for (int p = 1; p <= CardPositions; ++p)
+        QCOMPARE(play->card()->isMarked(p), p == CentrePosition);
+    QVERIFY(!play->banner()->isVisible());
+    QVERIFY(play->card()->hasFocus());
+}
+
+void tst_PlayWindow::marksWithMouseAndKeyboard()
+{
+    MainWindowFixture f;
+    PlayWindow *play = open(f);
+    QVERIFY(play);
+    CardView *card = play->card();
+    const QImage unmarked = card->grab().toImage();
+
+    click(card, 7);
+    QVERIFY(card->isMarked(7));
+    QCOMPARE(card->focusPosition(), 7);
+    // The dauber shows: the square's middle is no longer plain white.
+    const QImage marked = card->grab().toImage();
+    const QPoint middle = card->squareRect(7).center() + QPoint(0, card->squareRect(7).height() / 3);
+    QCOMPARE(unmarked.pixelColor(middle * unmarked.devicePixelRatio()), QColor(Qt::white));
+    QVERIFY(marked.pixelColor(middle * marked.devicePixelRatio()) != QColor(Qt::white));
+
+    click(card, 7);
+    QVERIFY(!card->isMarked(7));
+    // The free centre stays marked, whatever is clicked.
+    click(card, CentrePosition);
+    QVERIFY(card->isMarked(CentrePosition));
+
+    // Clicks outside the body (the letter tiles) mark nothing.
+    QTest::mouseClick(card, Qt::LeftButton, {}, card->squareRect(1).center() - QPoint(0, card->squareRect(1).height()));
+    for (int p = 1; p <= CardPositions; ++p)
+        QCOMPARE(card->isMarked(p), p == CentrePosition);
+
+    // Keyboard: from the centre, right, right, down: column 4, row 3, then past the edge stays.
+    QTest::keyClick(card, Qt::Key_Right);
+    QTest::keyClick(card, Qt::Key_Right);
+    QTest::keyClick(card, Qt::Key_Right);
+    QTest::keyClick(card, Qt::Key_Down);
+    QCOMPARE(card->focusPosition(), CardWords::positionAt(4, 3));
+    QTest::keyClick(card, Qt::Key_Space);
+    QVERIFY(card->isMarked(CardWords::positionAt(4, 3)));
+    QTest::keyClick(card, Qt::Key_Left);
+    QTest::keyClick(card, Qt::Key_Up);
+    QCOMPARE(card->focusPosition(), CardWords::positionAt(3, 2));
+    QTest::keyClick(card, Qt::Key_Space);
+    QTest::keyClick(card, Qt::Key_Space);
+    QVERIFY(!card->isMarked(CardWords::positionAt(3, 2)));
+    QVERIFY(card->isMarked(CardWords::positionAt(4, 3)));
+
+    // A larger window draws a larger card, and clicks still find their squares.
+    const QRect before = card->squareRect(1);
+    play->resize(play->size() * 2);
+    QTRY_VERIFY(card->squareRect(1).width() > before.width() * 3 / 2);
+    click(card, 25);
+    QVERIFY(card->isMarked(25));
+}
+
+void tst_PlayWindow::bingoShownAndTakenAway()
+{
+    MainWindowFixture f;
+    PlayWindow *play = open(f);
+    QVERIFY(play);
+    CardView *card = play->card();
+    BingoBanner *banner = play->banner();
+
+    // The middle row: four clicks, the free centre completes it.
+    for (int column : {0, 1, 3})
+        click(card, CardWords::positionAt(column, 2));
+    QVERIFY(!banner->isVisible());
+    click(card, CardWords::positionAt(4, 2));
+    QCOMPARE(card->lines(), (QList<BingoLine>{{BingoLine::Kind::Row, 2}}));
+    QVERIFY(banner->isVisible());
+    QCOMPARE(banner->text(), u"BINGO!"_s);
+
+    // Play goes on: the first column too.
+    for (int row : {0, 1, 3, 4})
+        click(card, CardWords::positionAt(0, row));
+    QCOMPARE(card->lines(), (QList<BingoLine>{{BingoLine::Kind::Row, 2}, {BingoLine::Kind::Column, 0}}));
+    QVERIFY(banner->isVisible());
+
+    // Breaking the row keeps the column, and the banner.
+    click(card, CardWords::positionAt(3, 2));
+    QCOMPARE(card->lines(), (QList<BingoLine>{{BingoLine::Kind::Column, 0}}));
+    QVERIFY(banner->isVisible());
+    // Breaking the column too: no line, no banner.
+    click(card, CardWords::positionAt(0, 4));
+    QVERIFY(card->lines().isEmpty());
+    QVERIFY(!banner->isVisible());
+}
+
+void tst_PlayWindow::newCardAfterTheQuestion()
+{
+    MainWindowFixture f;
+    PlayWindow *play = open(f, 500);
+    QVERIFY(play);
+    CardView *card = play->card();
+
+    // Nothing marked: N deals at once.
+    QStringList first = texts(card->words());
+    QTest::keyClick(card, Qt::Key_N);
+    QVERIFY(f.dialogs.messages.isEmpty());
+    QVERIFY(texts(card->words()) != first);
+
+    // Marked: a question first; No keeps the card and its marks.
+    for (int column : {0, 1, 3, 4})
+        click(card, CardWords::positionAt(column, 2));
+    QVERIFY(play->banner()->isVisible());
+    const QStringList marked = texts(card->words());
+    f.dialogs.answers = {MessageRequest::Answer::No};
+    QTest::keyClick(card, Qt::Key_N);
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    const MessageRequest question = f.dialogs.messages.takeFirst();
+    QCOMPARE(question.title, u"Quibbleton Bingo"_s);
+    QCOMPARE(question.buttons, MessageRequest::Buttons::YesNo);
+    QCOMPARE(question.icon, MessageRequest::Icon::Question);
+    QCOMPARE(question.over, play);
+    QCOMPARE(texts(card->words()), marked);
+    QVERIFY(card->isMarked(CardWords::positionAt(0, 2)));
+
+    // Yes: a new card, nothing marked, no banner.
+    f.dialogs.answers = {MessageRequest::Answer::Yes};
+    QTest::keyClick(card, Qt::Key_N);
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QVERIFY(texts(card->words()) != marked);
+    QVERIFY(!card->anyMarked());
+    QVERIFY(card->lines().isEmpty());
+    QVERIFY(!play->banner()->isVisible());
+}
+
+void tst_PlayWindow::newCardRefusedWhenTheListShrank()
+{
+    MainWindowFixture f;
+    PlayWindow *play = open(f, 24);
+    QVERIFY(play);
+    const QStringList dealt = texts(play->card()->words());
+    f.window->buzzwordList().RemoveItem(0);
+    QTest::keyClick(play->card(), Qt::Key_N);
+    QCOMPARE(f.dialogs.messages.size(), 2);
+    QCOMPARE(f.dialogs.messages.at(0).title, u"Insufficient Buzzword Headcount"_s);
+    QCOMPARE(f.dialogs.messages.at(0).over, play);
+    QCOMPARE(texts(play->card()->words()), dealt);
+}
+
+void tst_PlayWindow::escapeClosesOneOfSeveral()
+{
+    MainWindowFixture f;
+    PlayWindow *first = open(f);
+    QVERIFY(first);
+    f.find<QAction>("mnuPlay")->trigger();
+    QCOMPARE(playWindows().size(), 2);
+    PlayWindow *second = playWindows().at(playWindows().at(0) == first ? 1 : 0);
+    QVERIFY(texts(first->card()->words()) != texts(second->card()->words()));
+
+    // Each window keeps its own marks.
+    click(first->card(), 1);
+    QVERIFY(first->card()->isMarked(1));
+    QVERIFY(!second->card()->isMarked(1));
+
+    QPointer<PlayWindow> closing = second;
+    QTest::keyClick(second->card(), Qt::Key_Escape);
+    QTRY_VERIFY(closing.isNull()); // closed and deleted: nothing is kept
+    QCOMPARE(playWindows(), QList<PlayWindow *>{first});
+    QVERIFY(first->card()->isMarked(1));
+}
+
+void tst_PlayWindow::clickRepaintsOnlyItsSquare()
+{
+    MainWindowFixture f;
+    PlayWindow *play = open(f);
+    QVERIFY(play);
+    CardView *card = play->card();
+    PaintSpy spy(card);
+    click(card, 2); // the focus moves here: the square it left is repainted too
+    QCoreApplication::processEvents();
+    spy.painted = {};
+
+    click(card, 2);
+    QVERIFY(!card->isMarked(2));
+    QTRY_VERIFY(!spy.painted.isEmpty());
+    const QRect square = card->squareRect(2).adjusted(-1, -1, 1, 1);
+    QVERIFY2(square.contains(spy.painted.boundingRect()), "a click repaints only the clicked square");
+
+    // Completing a line repaints that line, not the whole card.
+    for (int column : {0, 1, 3})
+        click(card, CardWords::positionAt(column, 1));
+    QCoreApplication::processEvents();
+    spy.painted = {};
+    click(card, CardWords::positionAt(4, 1));
+    QTRY_VERIFY(!spy.painted.isEmpty());
+    const QRect line = card->squareRect(CardWords::positionAt(0, 1)).united(card->squareRect(CardWords::positionAt(4, 1)));
+    QVERIFY(line.adjusted(-1, -1, 1, 1).contains(spy.painted.boundingRect()));
+}
+
+void tst_PlayWindow::screenReaderWalk()
+{
+    MainWindowFixture f;
+    PlayWindow *play = open(f);
+    QVERIFY(play);
+    CardView *card = play->card();
+    click(card, 3);
+
+    // Walk the whole window as a screen reader does and keep the checkable items.
+    QList<QAccessibleInterface *> checkable;
+    QAccessibleInterface *table = nullptr;
+    std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+        if (node->role() == QAccessible::Table)
+            table = node;
+        if (node->state().checkable)
+            checkable.append(node);
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(play));
+    QCOMPARE(checkable.size(), 25);
+    QVERIFY(table);
+    QAccessibleTableInterface *grid = table->tableInterface();
+    QVERIFY(grid);
+    QCOMPARE(grid->rowCount(), 5);
+    QCOMPARE(grid->columnCount(), 5);
+    QCOMPARE(grid->columnDescription(0), u"B"_s);
+
+    for (QAccessibleInterface *item : std::as_const(checkable)) {
+        QAccessibleTableCellInterface *cell = item->tableCellInterface();
+        QVERIFY(cell);
+        const int position = CardWords::positionAt(cell->columnIndex(), cell->rowIndex());
+        QCOMPARE(grid->cellAt(cell->rowIndex(), cell->columnIndex()), item);
+        const QString expectedName = position == CentrePosition ? u"Free square"_s : card->words()[position];
+        QCOMPARE(item->text(QAccessible::Name), expectedName);
+        QCOMPARE(bool(item->state().checked), position == CentrePosition || position == 3);
+        QCOMPARE(item->rect().center(), card->mapToGlobal(card->squareRect(position).center()));
+    }
+
+    // Marking through the screen reader's action changes the checked state.
+    QAccessibleInterface *square = grid->cellAt(1, 4); // row 2 of the O column
+    QVERIFY(!square->state().checked);
+    square->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(card->isMarked(CardWords::positionAt(4, 1)));
+    QVERIFY(square->state().checked);
+    QCOMPARE(table->focusChild(), square);
+}
+
+void tst_PlayWindow::bingoIsAnnounced()
+{
+    // Screen readers speak an alert as it starts showing: the banner is an
+    // alert named "BINGO!" and shows afresh for every new line.
+    MainWindowFixture f;
+    PlayWindow *play = open(f);
+    QVERIFY(play);
+    CardView *card = play->card();
+    BingoBanner *banner = play->banner();
+    QAccessibleInterface *alert = QAccessible::queryAccessibleInterface(banner);
+    QVERIFY(alert);
+    QCOMPARE(alert->role(), QAccessible::AlertMessage);
+    QCOMPARE(alert->text(QAccessible::Name), u"BINGO!"_s);
+
+    ShowSpy shows(banner);
+    for (int row : {0, 1, 3})
+        click(card, CardWords::positionAt(2, row));
+    QCOMPARE(shows.count, 0);
+    click(card, CardWords::positionAt(2, 4));
+    QCOMPARE(shows.count, 1);
+    QVERIFY(!alert->state().invisible);
+    // A mark that completes no line announces nothing new...
+    click(card, 1);
+    QCOMPARE(shows.count, 1);
+    // ...a second line does.
+    for (int column : {0, 1, 3, 4})
+        click(card, CardWords::positionAt(column, 2));
+    QCOMPARE(shows.count, 2);
+}
+
+QTEST_MAIN(tst_PlayWindow)
+#include "tst_playwindow.moc"
