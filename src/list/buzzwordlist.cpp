@@ -1,6 +1,8 @@
 #include "list/buzzwordlist.h"
 
 #include <algorithm>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -13,6 +15,33 @@ QCollator caseInsensitiveCollator(const QLocale &locale)
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(false);
     return collator;
+}
+
+// A list this long is keyed on two cores; below it a second thread costs
+// more than it saves.
+constexpr qsizetype ParallelSortFrom = 2000;
+
+struct Keyed
+{
+    QCollatorSortKey key;
+    QString text;
+};
+
+bool keyedBefore(const Keyed &a, const Keyed &b)
+{
+    const int order = a.key.compare(b.key);
+    return order != 0 ? order < 0 : a.text < b.text;
+}
+
+// A collator of its own for another thread, ordering exactly as `collator`
+// does (copies of a QCollator share one underlying collator).
+QCollator sameOrderAs(const QCollator &collator)
+{
+    QCollator result(collator.locale());
+    result.setCaseSensitivity(collator.caseSensitivity());
+    result.setNumericMode(collator.numericMode());
+    result.setIgnorePunctuation(collator.ignorePunctuation());
+    return result;
 }
 
 } // namespace
@@ -68,20 +97,37 @@ void BuzzwordList::ReplaceAll(QStringList entries)
         return;
     }
     // Sort keys make each comparison a byte compare: loading a long list sorts
-    // in one pass instead of collating every pair afresh.
-    struct Keyed
-    {
-        QCollatorSortKey key;
-        QString text;
+    // in one pass instead of collating every pair afresh. Making a key costs
+    // far more than comparing two, so a long list is keyed and sorted in two
+    // halves side by side, the second on another core with a collator of its
+    // own, and the halves are merged. Entries that order the same are the
+    // same text, so no step needs to be stable.
+    QString *texts = entries.data(); // detached here, before any other thread reads it
+    const auto keyedAndSorted = [texts](const QCollator &collator, qsizetype from, qsizetype to) {
+        std::vector<Keyed> keyed;
+        keyed.reserve(std::size_t(to - from));
+        for (qsizetype i = from; i < to; ++i)
+            keyed.push_back({collator.sortKey(texts[i]), std::move(texts[i])});
+        std::sort(keyed.begin(), keyed.end(), keyedBefore);
+        return keyed;
     };
+    const qsizetype count = entries.size();
     std::vector<Keyed> keyed;
-    keyed.reserve(entries.size());
-    for (QString &text : entries)
-        keyed.push_back({m_collator.sortKey(text), std::move(text)});
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
-        const int order = a.key.compare(b.key);
-        return order != 0 ? order < 0 : a.text < b.text;
-    });
+    if (count < ParallelSortFrom || std::thread::hardware_concurrency() < 2) {
+        keyed = keyedAndSorted(m_collator, 0, count);
+    } else {
+        const qsizetype middle = count / 2;
+        std::vector<Keyed> second;
+        {
+            std::jthread other([&, collator = sameOrderAs(m_collator)] {
+                second = keyedAndSorted(collator, middle, count);
+            });
+            keyed = keyedAndSorted(m_collator, 0, middle);
+        }
+        const auto firstEnd = std::ptrdiff_t(keyed.size());
+        keyed.insert(keyed.end(), std::make_move_iterator(second.begin()), std::make_move_iterator(second.end()));
+        std::inplace_merge(keyed.begin(), keyed.begin() + firstEnd, keyed.end(), keyedBefore);
+    }
 
     beginResetModel();
     m_entries.clear();
