@@ -1,9 +1,11 @@
 #include "forms/frmmain.h"
 
-#include "cards/centerform.h"
+#include "cards/pagetarget.h"
 #include "cards/printcards.h"
 #include "forms/artpixmap.h"
+#include "forms/centerform.h"
 #include "forms/preview.h"
+#include "forms/previewtarget.h"
 #include "forms/updown.h"
 #include "list/buzzwordfile.h"
 #include "list/buzzwordpath.h"
@@ -469,29 +471,57 @@ void frmMain::btnPrint_Click()
     }
     setCursor(Qt::WaitCursor);
     if (chkPreview->isChecked()) {
-        PrintCards(u"Form"_s, *this);
-        if (m_preview)
-            m_preview->update();
+        PrintCards(u"Form"_s);
     } else {
         bool readable = false;
         const int copies = txtNumCopies->text().toInt(&readable);
-        m_sheets = readable ? std::clamp(copies, 0, MostCopies) : 0;
-        for (m_sheet = 1; m_sheet <= m_sheets; ++m_sheet)
-            PrintCards(u"Printer"_s, *this);
+        const int sheets = readable ? std::clamp(copies, 0, MostCopies) : 0;
+        for (int sheet = 1; sheet <= sheets; ++sheet)
+            PrintCards(u"Printer"_s, tr("Quibbleton sheet %1 of %2").arg(sheet).arg(sheets));
     }
     unsetCursor();
 }
 
-// ---- What a sheet is drawn for ----
+// ---- Where a sheet is drawn ----
 
-QString frmMain::headerText() const
+namespace {
+
+// The main window's preview window, opened on first use.
+class WindowPreview : public PreviewTarget
 {
-    return txtHeader->text();
+public:
+    explicit WindowPreview(frmMain &window) : PreviewTarget(window.screen()), m_window(window) {}
+
+protected:
+    void show() override { m_window.showPreview(); }
+    DrawSurface &shownSurface() override { return m_window.preview()->surface(); }
+    FormWindow &shownWindow() override { return m_window.preview()->window(); }
+
+private:
+    frmMain &m_window;
+};
+
+} // namespace
+
+SheetContent frmMain::sheetContent() const
+{
+    return {txtHeader->text(), txtFooter->text(), m_buzzwords, cardRandom(), screen()};
 }
 
-QString frmMain::footerText() const
+void frmMain::PrintCards(const QString &target, const QString &jobName)
 {
-    return txtFooter->text();
+    QString failure;
+    if (target == u"Printer"_s) {
+        PageTarget printer([&] { return PrinterSurface::openDefaultPrinter(jobName); });
+        failure = ::PrintCards(printer, sheetContent());
+    } else {
+        WindowPreview preview(*this);
+        failure = ::PrintCards(preview, sheetContent());
+        if (m_preview)
+            m_preview->update();
+    }
+    if (!failure.isEmpty())
+        showSheetError(failure);
 }
 
 void frmMain::showPreview()
@@ -499,21 +529,6 @@ void frmMain::showPreview()
     if (!m_preview)
         m_preview = new Preview(this);
     m_preview->Show();
-}
-
-DrawSurface &frmMain::previewSurface()
-{
-    return m_preview->surface();
-}
-
-FormWindow &frmMain::previewWindow()
-{
-    return m_preview->window();
-}
-
-std::unique_ptr<PrinterPage> frmMain::openPrinter()
-{
-    return PrinterSurface::openDefaultPrinter(tr("Quibbleton sheet %1 of %2").arg(m_sheet).arg(m_sheets));
 }
 
 void frmMain::showSheetError(const QString &reason)
