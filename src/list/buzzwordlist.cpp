@@ -33,6 +33,14 @@ bool keyedBefore(const Keyed &a, const Keyed &b)
     return order != 0 ? order < 0 : a.text < b.text;
 }
 
+bool collatedBefore(const QCollator &collator, const QString &a, const QString &b)
+{
+    const int order = collator.compare(a, b);
+    if (order != 0)
+        return order < 0;
+    return a < b;
+}
+
 // A collator of its own for another thread, ordering exactly as `collator`
 // does (copies of a QCollator share one underlying collator).
 QCollator sameOrderAs(const QCollator &collator)
@@ -53,10 +61,7 @@ BuzzwordList::BuzzwordList(const QLocale &locale, QObject *parent)
 
 bool BuzzwordList::lessThan(const QString &a, const QString &b) const
 {
-    const int order = m_collator.compare(a, b);
-    if (order != 0)
-        return order < 0;
-    return a < b;
+    return collatedBefore(m_collator, a, b);
 }
 
 void BuzzwordList::AddItem(const QString &text)
@@ -88,9 +93,30 @@ void BuzzwordList::Clear()
 void BuzzwordList::ReplaceAll(QStringList entries)
 {
     // A file this program wrote is already in order: checking costs one
-    // comparison an entry, far less than sorting.
-    if (std::is_sorted(entries.cbegin(), entries.cend(),
-                       [this](const QString &a, const QString &b) { return lessThan(a, b); })) {
+    // comparison an entry, far less than sorting. A long list is checked, and
+    // if need be keyed and sorted, in two halves side by side, the second on
+    // another core with a collator of its own.
+    const qsizetype count = entries.size();
+    const bool twoCores = count >= ParallelSortFrom && std::thread::hardware_concurrency() >= 2;
+    const qsizetype middle = twoCores ? count / 2 : count;
+    const QCollator otherCollator = twoCores ? sameOrderAs(m_collator) : m_collator;
+    const auto inOrder = [&entries](const QCollator &collator, qsizetype from, qsizetype to) {
+        return std::is_sorted(entries.cbegin() + from, entries.cbegin() + to,
+                              [&collator](const QString &a, const QString &b) { return collatedBefore(collator, a, b); });
+    };
+    bool ordered = true;
+    if (twoCores) {
+        bool secondOrdered = true;
+        {
+            // From the last of the first half, so the pair across the middle is checked too.
+            std::jthread other([&] { secondOrdered = inOrder(otherCollator, middle - 1, count); });
+            ordered = inOrder(m_collator, 0, middle);
+        }
+        ordered = ordered && secondOrdered;
+    } else {
+        ordered = inOrder(m_collator, 0, count);
+    }
+    if (ordered) {
         beginResetModel();
         m_entries = std::move(entries);
         endResetModel();
@@ -98,11 +124,10 @@ void BuzzwordList::ReplaceAll(QStringList entries)
     }
     // Sort keys make each comparison a byte compare: loading a long list sorts
     // in one pass instead of collating every pair afresh. Making a key costs
-    // far more than comparing two, so a long list is keyed and sorted in two
-    // halves side by side, the second on another core with a collator of its
-    // own, and the halves are merged. Entries that order the same are the
-    // same text, so no step needs to be stable.
-    QString *texts = entries.data(); // detached here, before any other thread reads it
+    // far more than comparing two, hence the two cores here too; the halves
+    // are merged at the end. Entries that order the same are the same text,
+    // so no step needs to be stable.
+    QString *texts = entries.data(); // detached here, before another thread reads it
     const auto keyedAndSorted = [texts](const QCollator &collator, qsizetype from, qsizetype to) {
         std::vector<Keyed> keyed;
         keyed.reserve(std::size_t(to - from));
@@ -111,17 +136,13 @@ void BuzzwordList::ReplaceAll(QStringList entries)
         std::sort(keyed.begin(), keyed.end(), keyedBefore);
         return keyed;
     };
-    const qsizetype count = entries.size();
     std::vector<Keyed> keyed;
-    if (count < ParallelSortFrom || std::thread::hardware_concurrency() < 2) {
+    if (!twoCores) {
         keyed = keyedAndSorted(m_collator, 0, count);
     } else {
-        const qsizetype middle = count / 2;
         std::vector<Keyed> second;
         {
-            std::jthread other([&, collator = sameOrderAs(m_collator)] {
-                second = keyedAndSorted(collator, middle, count);
-            });
+            std::jthread other([&] { second = keyedAndSorted(otherCollator, middle, count); });
             keyed = keyedAndSorted(m_collator, 0, middle);
         }
         const auto firstEnd = std::ptrdiff_t(keyed.size());

@@ -63,7 +63,7 @@ void tst_BuzzwordList::longListOrder()
     QStringList entries{QString()};
     for (int i = 0; i < 6000; ++i) {
         QString entry;
-        for (int length = 1 + i % 4; length > 0; --length)
+        for (int length = 2 + i % 4; length > 0; --length)
             entry += syllables.at(pick(random));
         entries.append(entry);
     }
@@ -75,6 +75,21 @@ void tst_BuzzwordList::longListOrder()
     std::stable_sort(expected.begin(), expected.end(),
                      [&list](const QString &a, const QString &b) { return list.lessThan(a, b); });
     QCOMPARE(list.entries(), expected);
+
+    // Nearly in order, one pair swapped: at the start, across the middle, at the end.
+    QStringList distinct = expected;
+    distinct.removeDuplicates();
+    QVERIFY(distinct.size() > 4000); // long enough to be checked in halves
+    for (const qsizetype at : {qsizetype(0), distinct.size() / 2 - 1, distinct.size() - 2}) {
+        QStringList nearly = distinct;
+        nearly.swapItemsAt(at, at + 1);
+        BuzzwordList again(locale);
+        again.ReplaceAll(nearly);
+        QCOMPARE(again.entries(), distinct);
+    }
+    BuzzwordList inOrder(locale);
+    inOrder.ReplaceAll(expected);
+    QCOMPARE(inOrder.entries(), expected);
 }
 
 void tst_BuzzwordList::addItemFindsItsPlace()
