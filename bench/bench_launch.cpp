@@ -9,6 +9,7 @@
 //
 // Uses the X server in DISPLAY, or starts its own Xvfb when there is none.
 //   bench_launch [--runs N]
+//   bench_launch --write-lists FOLDER   only writes the three lists there, for profiling
 
 #include "longlist.h"
 
@@ -341,11 +342,15 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     int rounds = 15;
+    QString listsFolder;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
             rounds = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--write-lists") == 0 && i + 1 < argc)
+            listsFolder = QString::fromLocal8Bit(argv[++i]);
         else
-            fail(std::string("unknown argument ") + argv[i] + "; usage: bench_launch [--runs N]");
+            fail(std::string("unknown argument ") + argv[i]
+                 + "; usage: bench_launch [--runs N] | --write-lists FOLDER");
     }
 
     // A home of its own: no user's settings, list or font cache comes in, and
@@ -359,14 +364,17 @@ int main(int argc, char **argv)
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     const QStringList entries = longListEntries();
+    const QDir lists(listsFolder.isEmpty() ? home.path() : listsFolder);
     std::vector<ListCase> cases{
-        {"30 entries", home.filePath(u"Short.txt"_s), 1.3, {}, {}},
-        {"32,767 entries in order", home.filePath(u"InOrder.txt"_s), 1.3, {}, {}},
-        {"32,767 entries not in order", home.filePath(u"NotInOrder.txt"_s), 1.5, {}, {}},
+        {"30 entries", lists.filePath(u"Short.txt"_s), 1.3, {}, {}},
+        {"32,767 entries in order", lists.filePath(u"InOrder.txt"_s), 1.3, {}, {}},
+        {"32,767 entries not in order", lists.filePath(u"NotInOrder.txt"_s), 1.5, {}, {}},
     };
     writeList(cases[0].path, inListOrder(entries.mid(0, 30)));
     writeList(cases[1].path, inListOrder(entries));
     writeList(cases[2].path, entries);
+    if (!listsFolder.isEmpty())
+        return 0;
 
     XServer server;
     std::vector<std::string> environment;
