@@ -8,8 +8,8 @@
 // the ratio of the medians is the figure to read, not the times.
 //
 // Uses the X server in DISPLAY, or starts its own Xvfb when there is none.
-//   bench_launch [--runs N]
-//   bench_launch --write-lists FOLDER   only writes the three lists there, for profiling
+//   bench_launch [--runs N] [--program PATH]   PATH: another build of the program, to compare
+//   bench_launch --write-lists FOLDER         only writes the three lists there, for profiling
 
 #include "longlist.h"
 
@@ -343,14 +343,17 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     int rounds = 15;
     QString listsFolder;
+    std::string program = QUIBBLETON_PROGRAM;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
             rounds = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--program") == 0 && i + 1 < argc)
+            program = argv[++i];
         else if (std::strcmp(argv[i], "--write-lists") == 0 && i + 1 < argc)
             listsFolder = QString::fromLocal8Bit(argv[++i]);
         else
             fail(std::string("unknown argument ") + argv[i]
-                 + "; usage: bench_launch [--runs N] | --write-lists FOLDER");
+                 + "; usage: bench_launch [--runs N] [--program PATH] | --write-lists FOLDER");
     }
 
     // A home of its own: no user's settings, list or font cache comes in, and
@@ -402,10 +405,10 @@ int main(int argc, char **argv)
             fail("cannot store the list location in " + settingsFile.toStdString());
     };
 
-    const std::string program = QUIBBLETON_PROGRAM;
     const std::string bare = BARE_WINDOW_PROGRAM;
     std::printf("Start-up to the main window mapped on X display %s%s; %d runs of each\n", server.display().c_str(),
                 server.ownServer() ? " (Xvfb of its own)" : "", rounds);
+    std::printf("program: %s\n", program.c_str());
     std::printf("load average before: %s\n", loadAverage().c_str());
     std::fflush(stdout);
 
