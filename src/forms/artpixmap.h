@@ -15,5 +15,5 @@ QPixmap artPixmap(const QString &resource, QSize size, qreal devicePixelRatio = 
 QImage prerenderedArt(const QString &resource, QSize size, qreal devicePixelRatio);
 // The picture drawn from the SVG now.
 QPixmap svgPixmap(const QString &resource, QSize size, qreal devicePixelRatio = 1.0);
-// The window icon, drawn for 16 and 32 pixels.
-QIcon windowIcon();
+// The window icon of every window, drawn for 16 and 32 pixels and scaled up from 32.
+QIcon programIcon();
