@@ -10,6 +10,7 @@
 #include "forms/preview.h"
 #include "forms/widgetwindow.h"
 #include "list/buzzwordlist.h"
+#include "list/listdocument.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -39,6 +40,7 @@ public:
     void SaveBuzzwordPath();
 
     BuzzwordList &buzzwordList() { return m_buzzwords; }
+    ListDocument &listDocument() { return m_document; }
     Preview *preview() const { return m_preview; }
 
     // One sheet: exactly "Printer" prints it on the default printer as the
@@ -70,6 +72,10 @@ private:
     void showSheetError(const QString &reason);
     // The warning for a list file that could not be read or saved; nothing when `reason` is empty.
     void warnAboutListFile(const QString &what, const QString &path, const QString &reason);
+    // Asks before the list replaces a file that holds something else.
+    bool confirmReplace(const QString &path);
+    // The list is replaced whole when its file changed elsewhere: keep the user's selection.
+    void keepSelectionAcrossReload();
     void buildTitleArea();
     void buildCardsTab(QWidget *page);
     void buildBuzzwordsTab(QWidget *page);
@@ -82,6 +88,9 @@ private:
 
     Dialogs &m_dialogs;
     BuzzwordList m_buzzwords;
+    ListDocument m_document{m_buzzwords};
+    QString m_selectedBeforeReload;
+    int m_selectedOccurrence = -1;
     WidgetWindow m_window{*this};
     QPointer<Preview> m_preview;
 
