@@ -51,7 +51,10 @@ constexpr int InnerHeightTwips = 7545;
 
 QFont interfaceFont(double points, bool bold)
 {
-    QFont font(resolveFontFamily(QString::fromLatin1(SheetFontName)));
+    // Asking the font database for a face that is not installed costs a
+    // fontconfig substitution each time: look the face up once.
+    static const QString family = resolveFontFamily(QString::fromLatin1(SheetFontName));
+    QFont font(family);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);

@@ -3,8 +3,7 @@
 #include <QCoreApplication>
 #include <QPrinterInfo>
 
-#include <cups/cups.h>
-
+#include "surface/cupslibrary.h"
 #include "surface/screenmetrics.h"
 
 namespace {
@@ -18,13 +17,14 @@ bool acceptsJobs(const QString &printerName)
 {
     const QByteArray name = printerName.section(u'/', 0, 0).toLocal8Bit();
     const QByteArray instance = printerName.section(u'/', 1).toLocal8Bit();
-    cups_dest_t *destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(),
+    const CupsLibrary &cups = CupsLibrary::get();
+    cups_dest_t *destination = cups.cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(),
                                                 instance.isEmpty() ? nullptr : instance.constData());
     if (!destination)
         return true; // unknown here: let the job itself tell
-    const char *accepting = cupsGetOption("printer-is-accepting-jobs", destination->num_options, destination->options);
+    const char *accepting = cups.cupsGetOption("printer-is-accepting-jobs", destination->num_options, destination->options);
     const bool accepts = !accepting || qstrcmp(accepting, "false") != 0;
-    cupsFreeDests(1, destination);
+    cups.cupsFreeDests(1, destination);
     return accepts;
 }
 

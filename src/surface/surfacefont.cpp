@@ -1,15 +1,20 @@
 #include "surface/surfacefont.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 using namespace Qt::StringLiterals;
 
 QString resolveFontFamily(const QString &name)
 {
-    if (QFontDatabase::hasFamily(name))
+    // Only an installed face counts. QFontDatabase::hasFamily would first put
+    // the name through fontconfig's substitution rules, which costs more than
+    // a list of every installed family with many fonts installed.
+    const QStringList installed = QFontDatabase::families();
+    if (installed.contains(name, Qt::CaseInsensitive))
         return name;
     static const QString standIn = u"Liberation Sans"_s; // metric-compatible with Arial
-    if (QFontDatabase::hasFamily(standIn))
+    if (installed.contains(standIn, Qt::CaseInsensitive))
         return standIn;
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }

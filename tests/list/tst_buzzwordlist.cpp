@@ -4,6 +4,8 @@
 #include <QAbstractItemModelTester>
 #include <QtTest>
 
+#include <random>
+
 using namespace Qt::StringLiterals;
 
 class tst_BuzzwordList : public QObject
@@ -12,6 +14,8 @@ class tst_BuzzwordList : public QObject
 private slots:
     void order_data();
     void order();
+    void longListOrder_data() { order_data(); }
+    void longListOrder();
     void addItemFindsItsPlace();
     void removeAndClear();
     void modelStaysConsistent();
@@ -45,6 +49,47 @@ void tst_BuzzwordList::order()
     QCOMPARE(loaded.entries(), expected);
     QCOMPARE(added.entries(), loaded.entries());
     QCOMPARE(loaded.List(0), QString());
+}
+
+void tst_BuzzwordList::longListOrder()
+{
+    QFETCH(QLocale, locale);
+    // Long enough to be sorted in parts side by side: the result is exactly
+    // the order lessThan defines, duplicates, case ties and accents included.
+    const QStringList syllables{u"syn"_s, u"Syn"_s, u"er"_s, u"gy"_s, u"lev"_s, u"é"_s, u"E"_s, u"e"_s, u"rage"_s,
+                                u" "_s, u"-"_s, u"Ä"_s, u"a"_s, u"z"_s, u"ß"_s, u"ss"_s, u"9"_s, u"10"_s};
+    std::mt19937 random(20261213);
+    std::uniform_int_distribution<qsizetype> pick(0, syllables.size() - 1);
+    QStringList entries{QString()};
+    for (int i = 0; i < 6000; ++i) {
+        QString entry;
+        for (int length = 2 + i % 4; length > 0; --length)
+            entry += syllables.at(pick(random));
+        entries.append(entry);
+    }
+    entries.append(entries.mid(100, 300)); // the same texts twice
+
+    BuzzwordList list(locale);
+    list.ReplaceAll(entries);
+    QStringList expected = entries;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&list](const QString &a, const QString &b) { return list.lessThan(a, b); });
+    QCOMPARE(list.entries(), expected);
+
+    // Nearly in order, one pair swapped: at the start, across the middle, at the end.
+    QStringList distinct = expected;
+    distinct.removeDuplicates();
+    QVERIFY(distinct.size() > 4000); // long enough to be checked in halves
+    for (const qsizetype at : {qsizetype(0), distinct.size() / 2 - 1, distinct.size() - 2}) {
+        QStringList nearly = distinct;
+        nearly.swapItemsAt(at, at + 1);
+        BuzzwordList again(locale);
+        again.ReplaceAll(nearly);
+        QCOMPARE(again.entries(), distinct);
+    }
+    BuzzwordList inOrder(locale);
+    inOrder.ReplaceAll(expected);
+    QCOMPARE(inOrder.entries(), expected);
 }
 
 void tst_BuzzwordList::addItemFindsItsPlace()

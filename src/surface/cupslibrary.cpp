@@ -1,0 +1,58 @@
+#include "surface/cupslibrary.h"
+
+#include "surface/drawsurface.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+#include <QStringList>
+
+#include <variant>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("CupsLibrary", text);
+}
+
+} // namespace
+
+CupsLibrary CupsLibrary::load(const QString &name, int version)
+{
+    // The library stays loaded when `library` goes: QLibrary unloads only when asked.
+    QLibrary library(name, version);
+    if (!library.load())
+        throw SurfaceError(tr("The print system's library could not be loaded: %1").arg(library.errorString()));
+    CupsLibrary cups;
+    QStringList missing;
+    const auto resolve = [&](auto &function, const char *symbol) {
+        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(symbol));
+        if (!function)
+            missing.append(QString::fromLatin1(symbol));
+    };
+    resolve(cups.cupsGetNamedDest, "cupsGetNamedDest");
+    resolve(cups.cupsGetOption, "cupsGetOption");
+    resolve(cups.cupsFreeDests, "cupsFreeDests");
+    if (!missing.isEmpty())
+        throw SurfaceError(tr("The print system's library %1 lacks %2.")
+                               .arg(library.fileName(), missing.join(u", "_s)));
+    return cups;
+}
+
+const CupsLibrary &CupsLibrary::get()
+{
+    // Loaded once (thread-safe) and never changed after; a library that is
+    // missing stays missing for the run, so the reason is kept too.
+    static const std::variant<CupsLibrary, QString> loaded = []() -> std::variant<CupsLibrary, QString> {
+        try {
+            return load(u"cups"_s, 2);
+        } catch (const SurfaceError &error) {
+            return error.reason();
+        }
+    }();
+    if (const auto *reason = std::get_if<QString>(&loaded))
+        throw SurfaceError(*reason);
+    return std::get<CupsLibrary>(loaded);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// libcups, loaded when the program first talks to the print system rather
+// than when it starts: linked in, libcups and the libraries it needs (TLS,
+// Kerberos, Avahi, ...) would be loaded at every start, printing or not.
+// Qt's own CUPS support loads it the same way.
+
+#include <cups/cups.h>
+
+#include <QString>
+
+struct CupsLibrary
+{
+    // The functions this program calls, named and typed as in <cups/cups.h>.
+    decltype(&::cupsGetNamedDest) cupsGetNamedDest = nullptr;
+    decltype(&::cupsGetOption) cupsGetOption = nullptr;
+    decltype(&::cupsFreeDests) cupsFreeDests = nullptr;
+
+    // libcups, loaded on the first call and kept for the whole run. Throws
+    // SurfaceError saying what is missing when it cannot be loaded.
+    static const CupsLibrary &get();
+
+    // Loads the library `name` (as QLibrary takes it) of major version
+    // `version` and resolves every function above. Throws SurfaceError
+    // saying what is missing.
+    static CupsLibrary load(const QString &name, int version);
+};
