@@ -2,7 +2,9 @@
 #include "cards/cardwords.h"
 #include "cards/centerform.h"
 #include "cards/fillcard.h"
+#include "cards/paperfit.h"
 #include "cards/sheethost.h"
+#include "cards/squarefit.h"
 #include "cards/squaretext.h"
 #include "surface/drawsurface.h"
 #include "surface/formwindow.h"
@@ -12,10 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Each card is 5 x 6 squares; the printer layout allows a fixed 15 twips per
-// grid line (6 across and 7 down per card).
-constexpr int GridLineTwips = 15;
 
 // A text comes back on several cards of a sheet, all in the one square
 // font: it is broken into lines once.
@@ -49,7 +47,7 @@ void drawCard(DrawSurface &surface, CardWords &words, SquareLayouts &layouts, co
             else if (!words[counter].isEmpty()) {
                 auto layout = layouts.constFind(words[counter]);
                 if (layout == layouts.cend())
-                    layout = layouts.insert(words[counter], LayOutSquareText(words[counter], surface));
+                    layout = layouts.insert(words[counter], FitSquareText(words[counter], surface));
                 PrintSquareLayout(*layout, left, top, surface);
             }
         }
@@ -63,15 +61,18 @@ void drawSheet(DrawSurface &surface, const SheetMargins &margins, const SheetHos
     surface.SetFontSize(10);
     surface.SetFontBold(true);
 
-    const QString header = host.headerText();
-    surface.SetCurrentY((double(margins.top) - surface.TextHeight(header)) / 2);
-    surface.SetCurrentX((surface.ScaleWidth() - surface.TextWidth(header)) / 2);
-    surface.Print(header);
+    const FittedLine header = FitLine(host.headerText(), surface.ScaleWidth(), SmallestLinePoints, surface);
+    surface.SetFontSize(header.points);
+    surface.SetCurrentY((double(margins.top) - surface.TextHeight(header.text)) / 2);
+    surface.SetCurrentX((surface.ScaleWidth() - surface.TextWidth(header.text)) / 2);
+    surface.Print(header.text);
 
-    const QString footer = host.footerText();
-    surface.SetCurrentY(surface.ScaleHeight() - (double(margins.top) + surface.TextHeight(footer)) / 2);
-    surface.SetCurrentX((surface.ScaleWidth() - surface.TextWidth(footer)) / 2);
-    surface.Print(footer);
+    surface.SetFontSize(10);
+    const FittedLine footer = FitLine(host.footerText(), surface.ScaleWidth(), SmallestLinePoints, surface);
+    surface.SetFontSize(footer.points);
+    surface.SetCurrentY(surface.ScaleHeight() - (double(margins.top) + surface.TextHeight(footer.text)) / 2);
+    surface.SetCurrentX((surface.ScaleWidth() - surface.TextWidth(footer.text)) / 2);
+    surface.Print(footer.text);
 
     surface.SetFontSize(8);
     surface.SetFontBold(false);
@@ -94,11 +95,8 @@ void drawSheet(DrawSurface &surface, const SheetMargins &margins, const SheetHos
 
 SheetMargins printerMargins(double scaleWidth, double scaleHeight)
 {
-    const double blockWidth = (CardsAcross - 1) * CardGapX + CardsAcross * 5 * CellSize
-                              + CardsAcross * 6 * GridLineTwips;
-    const double blockHeight = (CardsDown - 1) * CardGapY + CardsDown * 6 * CellSize
-                               + CardsDown * 7 * GridLineTwips;
-    return {roundHalfEven((scaleWidth - blockWidth) / 2), roundHalfEven((scaleHeight - blockHeight) / 2)};
+    return {roundHalfEven((scaleWidth - PrinterBlockWidth()) / 2),
+            roundHalfEven((scaleHeight - PrinterBlockHeight()) / 2)};
 }
 
 void PrintCards(const QString &target, SheetHost &host)
@@ -111,6 +109,12 @@ void PrintCards(const QString &target, SheetHost &host)
         if (target == u"Printer"_s) {
             printer = host.openPrinter();
             surface = printer.get();
+            // Paper too small for the sheet: the header band is at least what
+            // the preview gives it, three lines of the page's first font.
+            const double scale = PaperScale(surface->ScaleWidth(), surface->ScaleHeight(),
+                                            3 * surface->TextHeight(host.headerText()));
+            if (scale < 1)
+                printer->SetDrawingScale(scale);
             margins = printerMargins(surface->ScaleWidth(), surface->ScaleHeight());
         } else {
             host.showPreview();

@@ -1,9 +1,11 @@
 #include "forms/frmmain.h"
 
 #include "cards/centerform.h"
+#include "cards/headcount.h"
 #include "cards/printcards.h"
 #include "forms/artpixmap.h"
 #include "forms/preview.h"
+#include "forms/printrun.h"
 #include "forms/updown.h"
 #include "list/buzzwordfile.h"
 #include "list/buzzwordpath.h"
@@ -26,7 +28,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int MinimumBuzzwords = 24;
 constexpr int MostCopies = 25;
 constexpr int InnerWidthTwips = 3855;
 constexpr int InnerHeightTwips = 7545;
@@ -82,7 +83,7 @@ QPushButton *button(QWidget *parent, const char *objectName, const QString &capt
 frmMain::frmMain(Dialogs &dialogs, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_dialogs(dialogs)
+      m_dialogs(dialogs), m_serviceTimeout(PrintServiceTimeout)
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(tr("Quibbleton"));
@@ -111,7 +112,10 @@ frmMain::frmMain(Dialogs &dialogs, QWidget *parent)
     txtHeader->setFocus();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    delete m_preview; // a window of its own, not a child
+}
 
 QRect frmMain::pixels(int left, int top, int width, int height) const
 {
@@ -316,6 +320,8 @@ void frmMain::closeEvent(QCloseEvent *event)
 void frmMain::Form_Unload()
 {
     SaveBuzzwordPath();
+    if (m_run)
+        m_run->cancel();
     if (m_preview)
         m_preview->close();
     QCoreApplication::quit();
@@ -454,7 +460,10 @@ void frmMain::txtNumCopies_KeyPress(int &keyAscii)
 
 void frmMain::btnPrint_Click()
 {
-    if (m_buzzwords.ListCount() < MinimumBuzzwords) {
+    if (m_run)
+        return; // a run is going on: this click came through the keyboard's back door
+    // Repeats, an empty entry and "Bite Me" can never fill a square.
+    if (UsableBuzzwordCount(m_buzzwords) < MinimumBuzzwords) {
         const QString title = tr("Insufficient Buzzword Headcount");
         m_dialogs.message({title, tr("This duh-sn't work very well\nwith less than 24 buzzwords..."), {},
                            MessageRequest::Icon::Exclamation});
@@ -473,8 +482,23 @@ void frmMain::btnPrint_Click()
         bool readable = false;
         const int copies = txtNumCopies->text().toInt(&readable);
         m_sheets = readable ? std::clamp(copies, 0, MostCopies) : 0;
-        for (m_sheet = 1; m_sheet <= m_sheets; ++m_sheet)
+        m_pausedPrinter.clear();
+        m_pausedShown = false;
+        PrintRun run(*this);
+        m_run = &run;
+        run.run(m_sheets, [this](int sheet) {
+            m_sheet = sheet;
+            m_sheetFailed = false;
             PrintCards(u"Printer"_s, *this);
+            if (!m_sheetFailed && !m_pausedPrinter.isEmpty() && !m_pausedShown) {
+                m_pausedShown = true;
+                m_dialogs.message({tr("Quibbleton"),
+                                   tr("The printer %1 is paused. The sheets wait in its queue until it is resumed.")
+                                       .arg(m_pausedPrinter),
+                                   m_pausedMessage, MessageRequest::Icon::Information});
+            }
+        });
+        m_run = nullptr;
     }
     unsetCursor();
 }
@@ -493,8 +517,10 @@ QString frmMain::footerText() const
 
 void frmMain::showPreview()
 {
+    // A window of its own, so either window can be brought to the front.
     if (!m_preview)
-        m_preview = new Preview(this);
+        m_preview = new Preview;
+    m_preview->Clear();
     m_preview->Show();
 }
 
@@ -510,10 +536,17 @@ FormWindow &frmMain::previewWindow()
 
 std::unique_ptr<PrinterPage> frmMain::openPrinter()
 {
-    return PrinterSurface::openDefaultPrinter(tr("Quibbleton sheet %1 of %2").arg(m_sheet).arg(m_sheets));
+    auto page = PrinterSurface::openDefaultPrinter(tr("Quibbleton sheet %1 of %2").arg(m_sheet).arg(m_sheets),
+                                                   m_serviceTimeout);
+    if (page->queueState().stopped) {
+        m_pausedPrinter = page->printer().printerName();
+        m_pausedMessage = page->queueState().stateMessage;
+    }
+    return page;
 }
 
 void frmMain::showSheetError(const QString &reason)
 {
+    m_sheetFailed = true;
     m_dialogs.message({tr("Quibbleton"), tr("Error"), reason, MessageRequest::Icon::Critical});
 }

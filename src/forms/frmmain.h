@@ -12,6 +12,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <chrono>
 
 class QCheckBox;
 class QLabel;
@@ -19,6 +20,7 @@ class QLineEdit;
 class QListView;
 class QPushButton;
 class QTabWidget;
+class PrintRun;
 class UpDown;
 
 class frmMain : public QWidget, public SheetHost
@@ -39,6 +41,8 @@ public:
 
     BuzzwordList &buzzwordList() { return m_buzzwords; }
     Preview *preview() const { return m_preview; }
+    // How long a sheet waits for a print service that does not answer.
+    void setPrintServiceTimeout(std::chrono::milliseconds timeout) { m_serviceTimeout = timeout; }
 
     // SheetHost
     QString headerText() const override;
@@ -84,6 +88,12 @@ private:
     QPointer<Preview> m_preview;
     int m_sheet = 0;
     int m_sheets = 0;
+    std::chrono::milliseconds m_serviceTimeout;
+    PrintRun *m_run = nullptr;   // the run going on, if any
+    bool m_sheetFailed = false;
+    QString m_pausedPrinter;     // the paused queue the run's sheets wait in
+    QString m_pausedMessage;
+    bool m_pausedShown = false;
 
     QTabWidget *SSTab1 = nullptr;
     QLineEdit *txtHeader = nullptr;

@@ -36,7 +36,7 @@ void PainterSurface::SetFontName(const QString &name)
     fontChanged();
 }
 
-void PainterSurface::SetFontSize(int points)
+void PainterSurface::SetFontSize(double points)
 {
     m_font.size = points;
     fontChanged();

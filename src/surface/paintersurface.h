@@ -24,7 +24,7 @@ public:
 
     SurfaceFont Font() const override { return m_font; }
     void SetFontName(const QString &name) override;
-    void SetFontSize(int points) override;
+    void SetFontSize(double points) override;
     void SetFontBold(bool bold) override;
 
     void SetCurrentX(double x) override { m_currentX = x; }
