@@ -3,11 +3,10 @@
 // goes through QPrinter into a PDF file, as a printed sheet does; the same
 // calls replayed on a fresh page, with no card logic, show the drawing alone.
 
+#include "cards/pagetarget.h"
 #include "cards/printcards.h"
-#include "cards/sheethost.h"
 #include "list/buzzwordlist.h"
 #include "surface/paintersurface.h"
-#include "surface/formwindow.h"
 #include "surface/printersurface.h"
 
 #include <QGuiApplication>
@@ -64,47 +63,48 @@ std::unique_ptr<PrinterSurface> pdfPage(const QString &file)
     return std::make_unique<PrinterSurface>(std::move(printer));
 }
 
-// A preview window that is only ever moved about.
-class NoWindow : public FormWindow
+// Sheets on the recorder: margins as on a Letter page, nothing sent.
+class RecorderTarget : public SheetTarget
 {
 public:
-    double Left() const override { return 0; }
-    double Top() const override { return 0; }
-    double Width() const override { return 0; }
-    double Height() const override { return 0; }
-    void SetLeft(double) override {}
-    void SetTop(double) override {}
-    void SetWidth(double) override {}
-    void SetHeight(double) override {}
+    SheetMargins begin(const QString &) override { return printerMargins(recorder.ScaleWidth(), recorder.ScaleHeight()); }
+    DrawSurface &surface() override { return recorder; }
+    void end() override {}
+    void abandon() override {}
+    CallRecorder recorder;
 };
 
-class BenchHost : public SheetHost
+class BenchHost
 {
 public:
-    BenchHost()
+    // With `longPhrases`, every phrase needs more lines than a square holds
+    // at 8 points, so every square's text is set smaller.
+    explicit BenchHost(bool longPhrases)
     {
         QStringList entries;
         const QStringList words{u"Synergy"_s, u"Leverage"_s, u"Paradigm shift"_s, u"Move the needle"_s,
                                 u"Circle back"_s, u"Low-hanging fruit"_s, u"Think outside the box"_s,
                                 u"Deep dive"_s, u"Bandwidth"_s, u"Touch base"_s, u"Game changer"_s, u"Win-win"_s};
-        for (int i = 0; i < 60; ++i)
-            entries.append(words[i % words.size()] + u' ' + QString::number(i));
+        const QString longTail = u" and let us take this offline before the quarterly all-hands"_s;
+        const int count = longPhrases ? 24 : 60;
+        for (int i = 0; i < count; ++i)
+            entries.append(words[i % words.size()] + u' ' + QString::number(i) + (longPhrases ? longTail : QString()));
         list.ReplaceAll(entries);
     }
-    QString headerText() const override { return u"Quibbleton"_s; }
-    QString footerText() const override { return u"Quarterly all-hands"_s; }
-    const BuzzwordList &buzzwords() const override { return list; }
-    ScreenMetrics screen() const override { return {15, 15, 28800, 16200}; }
-    void showPreview() override {}
-    DrawSurface &previewSurface() override { return recorder; }
-    FormWindow &previewWindow() override { return window; }
-    std::unique_ptr<PrinterPage> openPrinter() override { return pdfPage(dir.filePath(u"sheet.pdf"_s)); }
-    void showSheetError(const QString &reason) override { qFatal("sheet failed: %s", qPrintable(reason)); }
+    SheetContent content() const
+    {
+        return {u"Quibbleton"_s, u"Quarterly all-hands"_s, list, cardRandom(), {15, 15, 28800, 16200}};
+    }
+    void print(SheetTarget &target) const
+    {
+        if (const QString failure = PrintCards(target, content()); !failure.isEmpty())
+            qFatal("sheet failed: %s", qPrintable(failure));
+    }
 
     QTemporaryDir dir;
     BuzzwordList list{QLocale(QLocale::English)};
-    CallRecorder recorder;
-    NoWindow window;
+    RecorderTarget recorder;
+    PageTarget printer{[this] { return pdfPage(dir.filePath(u"sheet.pdf"_s)); }};
 };
 
 void replay(const std::vector<Call> &calls, DrawSurface &page)
@@ -130,24 +130,25 @@ void replay(const std::vector<Call> &calls, DrawSurface &page)
     page.EndDoc();
 }
 
+// Arguments: sheets, and 1 for long phrases.
 void BM_SheetsToPdf(benchmark::State &state)
 {
-    BenchHost host;
+    BenchHost host(state.range(1) != 0);
     for (auto _ : state) {
         for (int sheet = 0; sheet < state.range(0); ++sheet)
-            PrintCards(u"Printer"_s, host);
+            host.print(host.printer);
     }
     state.SetLabel("PrintCards: card logic and drawing");
 }
 
 void BM_SameCallsReplayedToPdf(benchmark::State &state)
 {
-    BenchHost host;
+    BenchHost host(state.range(1) != 0);
     std::vector<std::vector<Call>> sheets;
     for (int sheet = 0; sheet < state.range(0); ++sheet) {
-        host.recorder.calls.clear();
-        PrintCards(u"Form"_s, host); // the preview target: records without a window
-        sheets.push_back(host.recorder.calls);
+        host.recorder.recorder.calls.clear();
+        host.print(host.recorder);
+        sheets.push_back(host.recorder.recorder.calls);
     }
     for (auto _ : state) {
         for (const auto &calls : sheets) {
@@ -160,11 +161,11 @@ void BM_SameCallsReplayedToPdf(benchmark::State &state)
 
 void BM_CardLogicOnly(benchmark::State &state)
 {
-    BenchHost host;
+    BenchHost host(state.range(1) != 0);
     for (auto _ : state) {
         for (int sheet = 0; sheet < state.range(0); ++sheet) {
-            host.recorder.calls.clear();
-            PrintCards(u"Form"_s, host);
+            host.recorder.recorder.calls.clear();
+            host.print(host.recorder);
         }
     }
     state.SetLabel("filling, measuring and breaking, nothing drawn");
@@ -172,9 +173,13 @@ void BM_CardLogicOnly(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_SheetsToPdf)->Arg(1)->Arg(25)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SameCallsReplayedToPdf)->Arg(1)->Arg(25)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CardLogicOnly)->Arg(1)->Arg(25)->Unit(benchmark::kMillisecond);
+void sheetArguments(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->ArgsProduct({{1, 25}, {0, 1}})->ArgNames({"sheets", "long"})->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_SheetsToPdf)->Apply(sheetArguments);
+BENCHMARK(BM_SameCallsReplayedToPdf)->Apply(sheetArguments);
+BENCHMARK(BM_CardLogicOnly)->Apply(sheetArguments);
 
 int main(int argc, char **argv)
 {

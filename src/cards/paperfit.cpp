@@ -5,8 +5,8 @@
 #include <algorithm>
 
 namespace {
-// Each card is 5 x 6 squares; the printer layout allows a fixed 15 twips per
-// grid line (6 across and 7 down per card).
+// The page layout allows a fixed 15 twips per grid line (6 across and 7 down
+// per card), whatever the device's pixels.
 constexpr int GridLineTwips = 15;
 } // namespace
 

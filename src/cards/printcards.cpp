@@ -1,13 +1,10 @@
 #include "cards/printcards.h"
 #include "cards/cardwords.h"
-#include "cards/centerform.h"
 #include "cards/fillcard.h"
-#include "cards/paperfit.h"
-#include "cards/sheethost.h"
 #include "cards/squarefit.h"
 #include "cards/squaretext.h"
+#include "list/buzzwordlist.h"
 #include "surface/drawsurface.h"
-#include "surface/formwindow.h"
 
 #include <QHash>
 
@@ -19,10 +16,11 @@ namespace {
 // font: it is broken into lines once.
 using SquareLayouts = QHash<QString, SquareLayout>;
 
-void drawCard(DrawSurface &surface, CardWords &words, SquareLayouts &layouts, const SheetHost &host,
-              const ScreenMetrics &screen, double cardLeft, double cardTop)
+void drawCard(DrawSurface &surface, CardWords &words, SquareLayouts &layouts, const SheetContent &content,
+              double cardLeft, double cardTop)
 {
-    FillCard(words, host.buzzwords(), host.random());
+    const ScreenMetrics &screen = content.screen;
+    FillCard(words, content.buzzwords, content.random);
     int counter = 0;
     for (int column = 0; column < 5; ++column) {
         const double x = column * CellSize;
@@ -54,21 +52,20 @@ void drawCard(DrawSurface &surface, CardWords &words, SquareLayouts &layouts, co
     }
 }
 
-void drawSheet(DrawSurface &surface, const SheetMargins &margins, const SheetHost &host,
-               const ScreenMetrics &screen)
+void drawSheet(DrawSurface &surface, const SheetMargins &margins, const SheetContent &content)
 {
     surface.SetFontName(QString::fromLatin1(SheetFontName));
     surface.SetFontSize(10);
     surface.SetFontBold(true);
 
-    const FittedLine header = FitLine(host.headerText(), surface.ScaleWidth(), SmallestLinePoints, surface);
+    const FittedLine header = FitLine(content.header, surface.ScaleWidth(), SmallestLinePoints, surface);
     surface.SetFontSize(header.points);
     surface.SetCurrentY((double(margins.top) - surface.TextHeight(header.text)) / 2);
     surface.SetCurrentX((surface.ScaleWidth() - surface.TextWidth(header.text)) / 2);
     surface.Print(header.text);
 
     surface.SetFontSize(10);
-    const FittedLine footer = FitLine(host.footerText(), surface.ScaleWidth(), SmallestLinePoints, surface);
+    const FittedLine footer = FitLine(content.footer, surface.ScaleWidth(), SmallestLinePoints, surface);
     surface.SetFontSize(footer.points);
     surface.SetCurrentY(surface.ScaleHeight() - (double(margins.top) + surface.TextHeight(footer.text)) / 2);
     surface.SetCurrentX((surface.ScaleWidth() - surface.TextWidth(footer.text)) / 2);
@@ -86,55 +83,22 @@ void drawSheet(DrawSurface &surface, const SheetMargins &margins, const SheetHos
         for (int down = 0; down < CardsDown; ++down) {
             const double cardLeft = double(margins.left) + across * (5 * CellSize + CardGapX);
             const double cardTop = double(margins.top) + down * (6 * CellSize + CardGapY);
-            drawCard(surface, words, layouts, host, screen, cardLeft, cardTop);
+            drawCard(surface, words, layouts, content, cardLeft, cardTop);
         }
     }
 }
 
 } // namespace
 
-SheetMargins printerMargins(double scaleWidth, double scaleHeight)
+QString PrintCards(SheetTarget &target, const SheetContent &content)
 {
-    return {roundHalfEven((scaleWidth - PrinterBlockWidth()) / 2),
-            roundHalfEven((scaleHeight - PrinterBlockHeight()) / 2)};
-}
-
-void PrintCards(const QString &target, SheetHost &host)
-{
-    const ScreenMetrics screen = host.screen();
-    std::unique_ptr<PrinterPage> printer;
     try {
-        DrawSurface *surface = nullptr;
-        SheetMargins margins;
-        if (target == u"Printer"_s) {
-            printer = host.openPrinter();
-            surface = printer.get();
-            // Paper too small for the sheet: the header band is at least what
-            // the preview gives it, three lines of the page's first font.
-            const double scale = PaperScale(surface->ScaleWidth(), surface->ScaleHeight(),
-                                            3 * surface->TextHeight(host.headerText()));
-            if (scale < 1)
-                printer->SetDrawingScale(scale);
-            margins = printerMargins(surface->ScaleWidth(), surface->ScaleHeight());
-        } else {
-            host.showPreview();
-            surface = &host.previewSurface();
-            // Measured in the font the window has now, before any is set.
-            margins.top = roundHalfEven(3 * surface->TextHeight(host.headerText()));
-            margins.left = 100;
-            FormWindow &window = host.previewWindow();
-            window.SetWidth(2.0 * double(margins.left) + (CardsAcross - 1) * CardGapX
-                            + CardsAcross * 5 * CellSize + CardsAcross * 6 * screen.TwipsPerPixelX);
-            window.SetHeight(2.0 * double(margins.top) + (CardsDown - 1) * CardGapY
-                             + CardsDown * 6 * CellSize + CardsDown * 14 * screen.TwipsPerPixelY);
-            CenterForm(window, screen);
-        }
-        drawSheet(*surface, margins, host, screen);
-        if (printer)
-            printer->EndDoc();
+        const SheetMargins margins = target.begin(content.header);
+        drawSheet(target.surface(), margins, content);
+        target.end();
+        return {};
     } catch (const SurfaceError &error) {
-        if (printer)
-            printer->Abort();
-        host.showSheetError(error.reason());
+        target.abandon();
+        return error.reason();
     }
 }

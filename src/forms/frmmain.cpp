@@ -1,10 +1,12 @@
 #include "forms/frmmain.h"
 
-#include "cards/centerform.h"
 #include "cards/headcount.h"
+#include "cards/pagetarget.h"
 #include "cards/printcards.h"
 #include "forms/artpixmap.h"
+#include "forms/centerform.h"
 #include "forms/preview.h"
+#include "forms/previewtarget.h"
 #include "forms/printrun.h"
 #include "forms/updown.h"
 #include "list/buzzwordfile.h"
@@ -475,21 +477,18 @@ void frmMain::btnPrint_Click()
     }
     setCursor(Qt::WaitCursor);
     if (chkPreview->isChecked()) {
-        PrintCards(u"Form"_s, *this);
-        if (m_preview)
-            m_preview->update();
+        PrintCards(u"Form"_s);
     } else {
         bool readable = false;
         const int copies = txtNumCopies->text().toInt(&readable);
-        m_sheets = readable ? std::clamp(copies, 0, MostCopies) : 0;
+        const int sheets = readable ? std::clamp(copies, 0, MostCopies) : 0;
         m_pausedPrinter.clear();
         m_pausedShown = false;
         PrintRun run(*this);
         m_run = &run;
-        run.run(m_sheets, [this](int sheet) {
-            m_sheet = sheet;
+        run.run(sheets, [this, sheets](int sheet) {
             m_sheetFailed = false;
-            PrintCards(u"Printer"_s, *this);
+            PrintCards(u"Printer"_s, tr("Quibbleton sheet %1 of %2").arg(sheet).arg(sheets));
             if (!m_sheetFailed && !m_pausedPrinter.isEmpty() && !m_pausedShown) {
                 m_pausedShown = true;
                 m_dialogs.message({tr("Quibbleton"),
@@ -503,16 +502,53 @@ void frmMain::btnPrint_Click()
     unsetCursor();
 }
 
-// ---- What a sheet is drawn for ----
+// ---- Where a sheet is drawn ----
 
-QString frmMain::headerText() const
+namespace {
+
+// The main window's preview window, opened on first use.
+class WindowPreview : public PreviewTarget
 {
-    return txtHeader->text();
+public:
+    explicit WindowPreview(frmMain &window) : PreviewTarget(window.screen()), m_window(window) {}
+
+protected:
+    void show() override { m_window.showPreview(); }
+    DrawSurface &shownSurface() override { return m_window.preview()->surface(); }
+    FormWindow &shownWindow() override { return m_window.preview()->window(); }
+
+private:
+    frmMain &m_window;
+};
+
+} // namespace
+
+SheetContent frmMain::sheetContent() const
+{
+    return {txtHeader->text(), txtFooter->text(), m_buzzwords, cardRandom(), screen()};
 }
 
-QString frmMain::footerText() const
+void frmMain::PrintCards(const QString &target, const QString &jobName)
 {
-    return txtFooter->text();
+    QString failure;
+    if (target == u"Printer"_s) {
+        PageTarget printer([&] {
+            auto page = PrinterSurface::openDefaultPrinter(jobName, m_serviceTimeout);
+            if (page->queueState().stopped) {
+                m_pausedPrinter = page->printer().printerName();
+                m_pausedMessage = page->queueState().stateMessage;
+            }
+            return page;
+        });
+        failure = ::PrintCards(printer, sheetContent());
+    } else {
+        WindowPreview preview(*this);
+        failure = ::PrintCards(preview, sheetContent());
+        if (m_preview)
+            m_preview->update();
+    }
+    if (!failure.isEmpty())
+        showSheetError(failure);
 }
 
 void frmMain::showPreview()
@@ -522,27 +558,6 @@ void frmMain::showPreview()
         m_preview = new Preview;
     m_preview->Clear();
     m_preview->Show();
-}
-
-DrawSurface &frmMain::previewSurface()
-{
-    return m_preview->surface();
-}
-
-FormWindow &frmMain::previewWindow()
-{
-    return m_preview->window();
-}
-
-std::unique_ptr<PrinterPage> frmMain::openPrinter()
-{
-    auto page = PrinterSurface::openDefaultPrinter(tr("Quibbleton sheet %1 of %2").arg(m_sheet).arg(m_sheets),
-                                                   m_serviceTimeout);
-    if (page->queueState().stopped) {
-        m_pausedPrinter = page->printer().printerName();
-        m_pausedMessage = page->queueState().stateMessage;
-    }
-    return page;
 }
 
 void frmMain::showSheetError(const QString &reason)

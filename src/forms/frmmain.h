@@ -1,10 +1,11 @@
 #pragma once
 // The main window: the title area and three tabs ("Cards", "Buzzwords",
 // "About"), start-up and shut-down, the list editing commands, the file
-// location and the print command. It is also what a sheet is drawn for: it
-// hands PrintCards the header and footer texts, the list and the targets.
+// location and the print command. The print command picks where a sheet
+// goes, the printer or the preview window, and hands the sheet drawing that
+// target with the header and footer texts and the list.
 
-#include "cards/sheethost.h"
+#include "cards/sheetcontent.h"
 #include "forms/dialogs.h"
 #include "forms/preview.h"
 #include "forms/widgetwindow.h"
@@ -23,7 +24,7 @@ class QTabWidget;
 class PrintRun;
 class UpDown;
 
-class frmMain : public QWidget, public SheetHost
+class frmMain : public QWidget
 {
     Q_OBJECT
 public:
@@ -44,16 +45,15 @@ public:
     // How long a sheet waits for a print service that does not answer.
     void setPrintServiceTimeout(std::chrono::milliseconds timeout) { m_serviceTimeout = timeout; }
 
-    // SheetHost
-    QString headerText() const override;
-    QString footerText() const override;
-    const BuzzwordList &buzzwords() const override { return m_buzzwords; }
-    ScreenMetrics screen() const override { return ScreenMetrics::primary(); }
-    void showPreview() override;
-    DrawSurface &previewSurface() override;
-    FormWindow &previewWindow() override;
-    std::unique_ptr<PrinterPage> openPrinter() override;
-    void showSheetError(const QString &reason) override;
+    // One sheet: exactly "Printer" prints it on the default printer as the
+    // job `jobName`; any other target draws it in the preview window. A
+    // failure shows the "Error" box.
+    void PrintCards(const QString &target, const QString &jobName = {});
+    // Shows the preview window blank: created when it is closed, cleared when open.
+    void showPreview();
+    // What a sheet shows now: the texts of txtHeader and txtFooter and the list.
+    SheetContent sheetContent() const;
+    ScreenMetrics screen() const { return ScreenMetrics::primary(); }
 
 public slots:
     void btnPrint_Click();
@@ -70,6 +70,8 @@ protected:
 
 private:
     void Form_Unload();
+    // The "Error" box, with the reason as added detail.
+    void showSheetError(const QString &reason);
     // The warning for a list file that could not be read or saved; nothing when `reason` is empty.
     void warnAboutListFile(const QString &what, const QString &path, const QString &reason);
     void buildTitleArea();
@@ -86,8 +88,6 @@ private:
     BuzzwordList m_buzzwords;
     WidgetWindow m_window{*this};
     QPointer<Preview> m_preview;
-    int m_sheet = 0;
-    int m_sheets = 0;
     std::chrono::milliseconds m_serviceTimeout;
     PrintRun *m_run = nullptr;   // the run going on, if any
     bool m_sheetFailed = false;

@@ -2,7 +2,7 @@
 // A top-level widget as the drawing code moves it: outer size (frame
 // included) and position in twips, through the screen's pixel metrics.
 
-#include "surface/formwindow.h"
+#include "forms/formwindow.h"
 #include "surface/screenmetrics.h"
 
 class QWidget;

@@ -12,9 +12,10 @@ bool waitHandlingEvents(const std::function<bool()> &ready, std::chrono::millise
     const QDeadlineTimer deadline(timeout);
     QEventLoop loop;
     QTimer poll;
-    // A finished call is noticed within a few milliseconds; the thread that
-    // ran it cannot post to this one safely once it has been given up on.
-    poll.setInterval(5);
+    // A finished call is noticed within a millisecond; the thread that ran
+    // it cannot post to this one safely once it has been given up on.
+    poll.setTimerType(Qt::PreciseTimer);
+    poll.setInterval(1);
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
         if (ready() || deadline.hasExpired())
             loop.quit();

@@ -1,6 +1,5 @@
-// Drawing a sheet on the recording surfaces: margins, the order of cards and
-// squares, the tiles, the header and footer, the preview window, failures.
-#include "cards/centerform.h"
+// Drawing a sheet on recording printer pages: margins, the order of cards and
+// squares, the tiles, the header and footer, failures.
 #include "cards/printcards.h"
 #include "support/testhost.h"
 
@@ -31,13 +30,9 @@ private slots:
     void cardsAndSquaresInOrder();
     void tilesAndTextsInTheirSquares();
     void headerAndFooterCentred();
-    void lowerCasePrinterDrawsThePreview();
-    void previewMeasuresWithTheWindowsFont();
     void failureHalfWayShowsErrorAndAborts();
     void noPrinterShowsError();
     void unfillableListStillEnds();
-    void centerForm_data();
-    void centerForm();
 };
 
 void tst_PrintCards::margins_data()
@@ -65,7 +60,7 @@ void tst_PrintCards::cardsAndSquaresInOrder()
 {
     TestHost host;
     host.fillList(30);
-    PrintCards(u"Printer"_s, host);
+    host.printSheet();
     QVERIFY2(host.errors.isEmpty(), qPrintable(host.errors.join(u'\n')));
     QCOMPARE(host.printedPages.size(), 1);
     const QList<RecordedCall> &calls = host.printedPages.first();
@@ -91,7 +86,7 @@ void tst_PrintCards::tilesAndTextsInTheirSquares()
     TestHost host;
     host.fillList(30);
     host.list.AddItem(QString::fromLatin1(CentreText)); // an entry like the centre text is still drawn
-    PrintCards(u"Printer"_s, host);
+    host.printSheet();
     const QList<RecordedCall> &calls = host.printedPages.first();
 
     const QList<RecordedCall> tiles = ofKind(calls, RecordedCall::PaintPicture);
@@ -136,7 +131,7 @@ void tst_PrintCards::headerAndFooterCentred()
     TestHost host;
     host.fillList(24);
     host.footer = u"Footer!"_s;
-    PrintCards(u"Printer"_s, host);
+    host.printSheet();
     const QList<RecordedCall> prints = ofKind(host.printedPages.first(), RecordedCall::Print);
     QCOMPARE(prints[0].text, u"Quibbleton"_s);
     QCOMPARE(prints[0].font, (SurfaceFont{QString::fromLatin1(SheetFontName), 10, true}));
@@ -147,46 +142,12 @@ void tst_PrintCards::headerAndFooterCentred()
     QCOMPARE(prints[1].y, 15120 - (1355 + 250) / 2.0);
 }
 
-void tst_PrintCards::lowerCasePrinterDrawsThePreview()
-{
-    TestHost host;
-    host.fillList(24);
-    PrintCards(u"printer"_s, host);
-    QCOMPARE(host.previewShows, 1);
-    QVERIFY(host.printedPages.isEmpty());
-    QVERIFY(ofKind(host.preview.calls, RecordedCall::EndDoc).isEmpty());
-    QCOMPARE(ofKind(host.preview.calls, RecordedCall::Line).size(), 120);
-
-    // Header band 3 x 200 in the window's 8-point font; margin 100.
-    QCOMPARE(host.window.width, 10400 + 12 * 15.0);
-    QCOMPARE(host.window.height, 2 * 600 + 12200 + 28 * 15.0);
-    QCOMPARE(host.window.left, (28800 - 10580) / 2.0);
-    QCOMPARE(host.window.top, (16200 - 13820) / 2.0);
-    QCOMPARE(ofKind(host.preview.calls, RecordedCall::Line).first().x, 100.0);
-    QCOMPARE(ofKind(host.preview.calls, RecordedCall::Line).first().y, 600.0);
-
-    // A second preview draws over the first, without clearing.
-    PrintCards(u"Form"_s, host);
-    QCOMPARE(host.previewShows, 2);
-    QCOMPARE(ofKind(host.preview.calls, RecordedCall::Line).size(), 240);
-}
-
-void tst_PrintCards::previewMeasuresWithTheWindowsFont()
-{
-    TestHost host;
-    host.fillList(24);
-    host.preview.SetFontSize(12); // left over from elsewhere: 300 twips a line
-    PrintCards(u"Form"_s, host);
-    QCOMPARE(host.window.height, 2 * 900 + 12200 + 28 * 15.0);
-    QCOMPARE(host.preview.Font().size, 8);
-}
-
 void tst_PrintCards::failureHalfWayShowsErrorAndAborts()
 {
     TestHost host;
     host.fillList(30);
     host.failPrinterAtCall = 40;
-    PrintCards(u"Printer"_s, host);
+    host.printSheet();
     QCOMPARE(host.errors, QStringList{u"the test surface refused a drawing call"_s});
     QCOMPARE(host.printedPages.size(), 1);
     const QList<RecordedCall> &calls = host.printedPages.first();
@@ -196,7 +157,7 @@ void tst_PrintCards::failureHalfWayShowsErrorAndAborts()
 
     // The next sheet prints normally.
     host.failPrinterAtCall = 0;
-    PrintCards(u"Printer"_s, host);
+    host.printSheet();
     QCOMPARE(host.printedPages.size(), 2);
     QCOMPARE(host.printedPages.last().last().kind, RecordedCall::EndDoc);
 }
@@ -206,46 +167,20 @@ void tst_PrintCards::noPrinterShowsError()
     TestHost host;
     host.fillList(30);
     host.noPrinter = true;
-    PrintCards(u"Printer"_s, host);
+    host.printSheet();
     QCOMPARE(host.errors, QStringList{u"No default printer is set up."_s});
     QVERIFY(host.printedPages.isEmpty());
-    QCOMPARE(host.previewShows, 0);
 }
 
 void tst_PrintCards::unfillableListStillEnds()
 {
     TestHost host;
     host.list.ReplaceAll(QStringList(24, u"same"_s));
-    PrintCards(u"Printer"_s, host);
+    host.printSheet();
     const QList<RecordedCall> prints = ofKind(host.printedPages.first(), RecordedCall::Print);
     // Header, footer, and "same" once on each card; the other squares stay empty.
     QCOMPARE(prints.size(), 2 + 4);
     QCOMPARE(host.printedPages.first().last().kind, RecordedCall::EndDoc);
-}
-
-void tst_PrintCards::centerForm_data()
-{
-    QTest::addColumn<double>("width");
-    QTest::addColumn<double>("height");
-    QTest::addColumn<double>("left");
-    QTest::addColumn<double>("top");
-    QTest::newRow("fits") << 10000.0 << 6000.0 << 9400.0 << 5100.0;
-    QTest::newRow("taller than the screen") << 10000.0 << 20000.0 << 9400.0 << 0.0;
-    QTest::newRow("wider than the screen") << 30000.0 << 6000.0 << -600.0 << 5100.0;
-}
-
-void tst_PrintCards::centerForm()
-{
-    QFETCH(double, width);
-    QFETCH(double, height);
-    QFETCH(double, left);
-    QFETCH(double, top);
-    RecordingWindow window;
-    window.width = width;
-    window.height = height;
-    CenterForm(window, ScreenMetrics{15, 15, 28800, 16200});
-    QCOMPARE(window.left, left);
-    QCOMPARE(window.top, top);
 }
 
 QTEST_GUILESS_MAIN(tst_PrintCards)

@@ -1,6 +1,6 @@
 // The preview window keeps what is drawn on it, is drawn over by the next
-// preview, and comes back blank with its initial font once closed.
-#include "cards/printcards.h"
+// preview, and comes back blank with its initial font once closed; any
+// target but exactly "Printer" draws there.
 #include "forms/preview.h"
 #include "mainwindowfixture.h"
 
@@ -35,6 +35,7 @@ private slots:
     void keepsTheSheetThroughHideShowAndResize();
     void nextPreviewClearsFirst();
     void closedPreviewComesBackBlank();
+    void onlyPrinterInThatCasePrints();
 };
 
 void tst_Preview::opensBlankAtItsInitialSize()
@@ -53,7 +54,7 @@ void tst_Preview::keepsTheSheetThroughHideShowAndResize()
     f.storePath(f.listPath());
     f.writeList(MainWindowFixture::numberedList(24));
     frmMain &window = f.start();
-    PrintCards(u"Form"_s, window);
+    window.PrintCards(u"Form"_s);
     Preview *preview = window.preview();
     QVERIFY(preview);
     const QImage drawn = preview->drawing();
@@ -90,19 +91,19 @@ void tst_Preview::nextPreviewClearsFirst()
     f.writeList(MainWindowFixture::numberedList(40));
     frmMain &window = f.start();
     const CardRandom replay = cardRandom();
-    PrintCards(u"Form"_s, window);
+    window.PrintCards(u"Form"_s);
     Preview *first = window.preview();
     QVERIFY(first->isWindow());
     QCOMPARE(first->parentWidget(), nullptr);
     const QImage once = first->drawing();
 
     // Other cards first, and a scribble outside the sheet.
-    PrintCards(u"Form"_s, window);
+    window.PrintCards(u"Form"_s);
     first->surface().Line(9000, 10, 9100, 110, 0);
     QVERIFY(first->drawing() != once);
     // The same cards again: only they show.
     cardRandom() = replay;
-    PrintCards(u"Form"_s, window);
+    window.PrintCards(u"Form"_s);
     QCOMPARE(window.preview(), first);
     QVERIFY(first->drawing() == once);
 }
@@ -124,6 +125,19 @@ void tst_Preview::closedPreviewComesBackBlank()
     QVERIFY(window.preview());
     QCOMPARE(window.preview()->surface().Font(), SurfaceFont{});
     QVERIFY(allWhite(window.preview()->drawing()));
+}
+
+void tst_Preview::onlyPrinterInThatCasePrints()
+{
+    MainWindowFixture f;
+    f.storePath(f.listPath());
+    f.writeList(MainWindowFixture::numberedList(24));
+    frmMain &window = f.start();
+    window.PrintCards(u"printer"_s);
+    QVERIFY(window.preview());
+    QVERIFY(window.preview()->isVisible());
+    QVERIFY(!allWhite(window.preview()->drawing()));
+    QCOMPARE(f.dialogs.messages.size(), 0);
 }
 
 QTEST_MAIN(tst_Preview)

@@ -5,6 +5,7 @@
 
 #include "cards/cardwords.h"
 #include "cards/fillcard.h"
+#include "cards/pagetarget.h"
 #include "cards/printcards.h"
 #include "support/pdfwords.h"
 

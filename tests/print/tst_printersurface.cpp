@@ -118,7 +118,7 @@ void tst_PrinterSurface::init()
 
 std::optional<QString> tst_PrinterSurface::printOneSheet(PrinterHost &host)
 {
-    PrintCards(u"Printer"_s, host);
+    host.printSheet();
     if (!host.errors.isEmpty()) {
         qWarning().noquote() << "The sheet failed:" << host.errors.join(u'\n');
         return std::nullopt;
@@ -290,7 +290,7 @@ void tst_PrinterSurface::noDefaultPrinterIsAnError()
     QCOMPARE(reason, u"No default printer is set up."_s);
 
     PrinterHost host;
-    PrintCards(u"Printer"_s, host);
+    host.printSheet();
     QCOMPARE(host.errors, QStringList{reason});
     QVERIFY(host.pages.isEmpty());
     QVERIFY(cups.noJobArrives(QuietTime));
@@ -311,7 +311,7 @@ void tst_PrinterSurface::rejectingQueueIsReported()
     QCOMPARE(info.state(), QPrinter::Idle);
 
     PrinterHost host;
-    PrintCards(u"Printer"_s, host);
+    host.printSheet();
     QCOMPARE(host.errors, QStringList{u"The printer %1 is not accepting jobs."_s.arg(PrivateCups::DefaultQueue)});
     QVERIFY(host.pages.isEmpty());
     QVERIFY(cups.noJobArrives(QuietTime));
@@ -333,7 +333,7 @@ void tst_PrinterSurface::failingPrinterLosesTheSheetUnnoticed()
     QVERIFY2(cups.setDefault(name), qPrintable(cups.lastError()));
 
     PrinterHost host;
-    PrintCards(u"Printer"_s, host);
+    host.printSheet();
     QCOMPARE(host.errors, QStringList());
 
     auto failed = [this] { return cups.finishedJobs(true).join(u'\n').contains(u"on purpose"_s); };
@@ -358,13 +358,13 @@ void tst_PrinterSurface::stoppedQueueHoldsTheSheet()
     QVERIFY(!PrinterSurface::openDefaultPrinter(QString())->queueState().stopped);
 
     PrinterHost host;
-    PrintCards(u"Printer"_s, host);
+    host.printSheet();
     QCOMPARE(host.errors, QStringList());
     QTRY_COMPARE_WITH_TIMEOUT(QPrinterInfo::defaultPrinter().state(), QPrinter::Error, JobTimeoutMs);
     const QueueState state = PrinterSurface::openDefaultPrinter(QString())->queueState();
     QVERIFY(state.known && state.accepting && state.stopped);
 
-    PrintCards(u"Printer"_s, host);
+    host.printSheet();
     QCOMPARE(host.errors, QStringList());
     QCOMPARE(host.pages.size(), 2);
     // Both wait in the stopped queue: the failed one and the new one.
@@ -391,7 +391,7 @@ void tst_PrinterSurface::timeToPaper_data()
     QTest::newRow("25 sheets") << 25;
 }
 
-// From PrintCards("Printer") to the last PDF at the printer; reported, and
+// From the first sheet drawn to the last PDF at the printer; reported, and
 // held to a bound far above what a working set-up needs.
 void tst_PrinterSurface::timeToPaper()
 {
@@ -400,13 +400,13 @@ void tst_PrinterSurface::timeToPaper()
     QElapsedTimer timer;
     timer.start();
     for (int sheet = 0; sheet < sheets; ++sheet)
-        PrintCards(u"Printer"_s, host);
+        host.printSheet();
     const qint64 drawn = timer.elapsed();
     const QStringList jobs = cups.waitForJobs(sheets, JobTimeout);
     const qint64 landed = timer.elapsed();
     QCOMPARE(host.errors, QStringList());
     QCOMPARE(jobs.size(), sheets);
-    qInfo("%d sheet(s): PrintCards done after %lld ms, the last PDF at the printer after %lld ms (%.0f ms a sheet)",
+    qInfo("%d sheet(s): drawn after %lld ms, the last PDF at the printer after %lld ms (%.0f ms a sheet)",
           sheets, drawn, landed, double(landed) / sheets);
     QVERIFY2(landed < 5000 + 1000 * sheets, "printing is far slower than it should be");
 }

@@ -4,7 +4,6 @@
 // point high) and a record of every drawing call in order.
 
 #include "surface/drawsurface.h"
-#include "surface/formwindow.h"
 
 #include <QList>
 #include <optional>
@@ -77,19 +76,4 @@ public:
 
 private:
     QList<QList<RecordedCall>> &m_pages;
-};
-
-// A window that only remembers where it was put.
-class RecordingWindow : public FormWindow
-{
-public:
-    double Left() const override { return left; }
-    double Top() const override { return top; }
-    double Width() const override { return width; }
-    double Height() const override { return height; }
-    void SetLeft(double twips) override { left = twips; }
-    void SetTop(double twips) override { top = twips; }
-    void SetWidth(double twips) override { width = twips; }
-    void SetHeight(double twips) override { height = twips; }
-    double left = 0, top = 0, width = 0, height = 0;
 };

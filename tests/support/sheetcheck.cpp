@@ -1,5 +1,6 @@
 #include "sheetcheck.h"
 
+#include "cards/pagetarget.h"
 #include "cards/printcards.h"
 
 #include <QSet>

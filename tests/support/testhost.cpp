@@ -1,6 +1,7 @@
 #include "testhost.h"
 
 TestHost::TestHost() = default;
+TestHost::~TestHost() = default;
 
 std::unique_ptr<PrinterPage> TestHost::openPrinter()
 {
@@ -10,6 +11,13 @@ std::unique_ptr<PrinterPage> TestHost::openPrinter()
     if (failPrinterAtCall > 0)
         page->failAtCall(failPrinterAtCall);
     return page;
+}
+
+void TestHost::printSheet()
+{
+    PageTarget printer([this] { return openPrinter(); });
+    if (const QString failure = PrintCards(printer, content()); !failure.isEmpty())
+        errors.append(failure);
 }
 
 void TestHost::fillList(int count)

@@ -1,29 +1,26 @@
 #pragma once
-// A sheet host for tests: a list, header and footer texts, a recording
-// preview window and printer, a seeded generator, and the errors shown.
+// What a sheet is drawn from in tests: a list, header and footer texts, a
+// seeded generator and fixed screen metrics; and a recording printer whose
+// pages, one a sheet, are kept with the errors the sheets came back with.
 
-#include "cards/sheethost.h"
+#include "cards/pagetarget.h"
+#include "cards/printcards.h"
 #include "list/buzzwordlist.h"
 #include "recordingsurface.h"
 
 #include <QStringList>
 
-class TestHost : public SheetHost
+class TestHost
 {
 public:
     TestHost();
+    virtual ~TestHost();
 
-    QString headerText() const override { return header; }
-    QString footerText() const override { return footer; }
-    const BuzzwordList &buzzwords() const override { return list; }
-    ScreenMetrics screen() const override { return screenMetrics; }
-    CardRandom &random() const override { return generator; }
-
-    void showPreview() override { ++previewShows; }
-    DrawSurface &previewSurface() override { return preview; }
-    FormWindow &previewWindow() override { return window; }
-    std::unique_ptr<PrinterPage> openPrinter() override;
-    void showSheetError(const QString &reason) override { errors.append(reason); }
+    SheetContent content() const { return {header, footer, list, generator, screenMetrics}; }
+    // The page for the next sheet: a recording printer page unless overridden.
+    virtual std::unique_ptr<PrinterPage> openPrinter();
+    // One sheet on the printer, its error (if any) added to `errors`.
+    void printSheet();
 
     // Entries "w01", "w02", ...
     void fillList(int count);
@@ -33,10 +30,6 @@ public:
     BuzzwordList list{QLocale(QLocale::English)};
     ScreenMetrics screenMetrics{15, 15, 1920 * 15, 1080 * 15};
     mutable CardRandom generator{20261212};
-
-    RecordingSurface preview{9690, 11115};
-    RecordingWindow window;
-    int previewShows = 0;
 
     // The calls of every printer page, once the sheet let it go.
     QList<QList<RecordedCall>> printedPages;

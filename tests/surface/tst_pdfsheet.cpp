@@ -62,7 +62,7 @@ void tst_PdfSheet::sheetReadsBack()
     PdfHost host(file, paper);
     host.fillList(30);
     host.footer = u"Footnote"_s;
-    PrintCards(u"Printer"_s, host);
+    host.printSheet();
     QCOMPARE(host.errors, QStringList());
 
     QString error;
@@ -86,7 +86,7 @@ void tst_PdfSheet::longTextsStayInTheirSquares()
         entries.append(u"Lean%1 agile%1 synergy%1 pivot%1"_s.arg(i)); // several lines each
     host.list.ReplaceAll(entries);
     host.header = QString();
-    PrintCards(u"Printer"_s, host);
+    host.printSheet();
     const QList<PdfPage> pages = readPdfWords(file);
     QCOMPARE(pages.size(), 1);
     const SheetCheck check = checkSheet(pages.first(), host.printable, QString(), QString());

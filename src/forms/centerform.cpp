@@ -1,5 +1,5 @@
-#include "cards/centerform.h"
-#include "surface/formwindow.h"
+#include "forms/centerform.h"
+#include "forms/formwindow.h"
 #include "surface/screenmetrics.h"
 
 void CenterForm(FormWindow &window, const ScreenMetrics &screen)

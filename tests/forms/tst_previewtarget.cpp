@@ -1,0 +1,103 @@
+// Placing the preview window for a sheet, on a recording surface: the header
+// band measured in the window's font, the window's size and centring, and a
+// second sheet drawn over the first. Also centring any window on the screen.
+#include "cards/printcards.h"
+#include "forms/centerform.h"
+#include "recordingpreview.h"
+#include "support/testhost.h"
+
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QList<RecordedCall> lines(const QList<RecordedCall> &calls)
+{
+    QList<RecordedCall> result;
+    for (const RecordedCall &call : calls) {
+        if (call.kind == RecordedCall::Line)
+            result.append(call);
+    }
+    return result;
+}
+
+bool hasEndDoc(const QList<RecordedCall> &calls)
+{
+    return std::any_of(calls.cbegin(), calls.cend(), [](const RecordedCall &call) { return call.kind == RecordedCall::EndDoc; });
+}
+
+} // namespace
+
+class tst_PreviewTarget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sizedAndCentredForTheSheet();
+    void measuresWithTheWindowsFont();
+    void centerForm_data();
+    void centerForm();
+};
+
+void tst_PreviewTarget::sizedAndCentredForTheSheet()
+{
+    TestHost host;
+    host.fillList(24);
+    RecordingPreview preview(host.screenMetrics);
+    QCOMPARE(PrintCards(preview, host.content()), QString());
+    QCOMPARE(preview.shows, 1);
+    QVERIFY(!hasEndDoc(preview.page.calls));
+    QCOMPARE(lines(preview.page.calls).size(), 120);
+
+    // Header band 3 x 200 in the window's 8-point font; margin 100.
+    QCOMPARE(preview.window.width, 10400 + 12 * 15.0);
+    QCOMPARE(preview.window.height, 2 * 600 + 12200 + 28 * 15.0);
+    QCOMPARE(preview.window.left, (28800 - 10580) / 2.0);
+    QCOMPARE(preview.window.top, (16200 - 13820) / 2.0);
+    QCOMPARE(lines(preview.page.calls).first().x, 100.0);
+    QCOMPARE(lines(preview.page.calls).first().y, 600.0);
+
+    // A second preview draws over the first, without clearing.
+    QCOMPARE(PrintCards(preview, host.content()), QString());
+    QCOMPARE(preview.shows, 2);
+    QCOMPARE(lines(preview.page.calls).size(), 240);
+}
+
+void tst_PreviewTarget::measuresWithTheWindowsFont()
+{
+    TestHost host;
+    host.fillList(24);
+    RecordingPreview preview(host.screenMetrics);
+    preview.page.SetFontSize(12); // left over from elsewhere: 300 twips a line
+    QCOMPARE(PrintCards(preview, host.content()), QString());
+    QCOMPARE(preview.window.height, 2 * 900 + 12200 + 28 * 15.0);
+    QCOMPARE(preview.page.Font().size, 8);
+}
+
+void tst_PreviewTarget::centerForm_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("top");
+    QTest::newRow("fits") << 10000.0 << 6000.0 << 9400.0 << 5100.0;
+    QTest::newRow("taller than the screen") << 10000.0 << 20000.0 << 9400.0 << 0.0;
+    QTest::newRow("wider than the screen") << 30000.0 << 6000.0 << -600.0 << 5100.0;
+}
+
+void tst_PreviewTarget::centerForm()
+{
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(double, left);
+    QFETCH(double, top);
+    RecordingWindow window;
+    window.width = width;
+    window.height = height;
+    CenterForm(window, ScreenMetrics{15, 15, 28800, 16200});
+    QCOMPARE(window.left, left);
+    QCOMPARE(window.top, top);
+}
+
+QTEST_GUILESS_MAIN(tst_PreviewTarget)
+#include "tst_previewtarget.moc"
