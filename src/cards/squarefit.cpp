@@ -106,11 +106,23 @@ SquareLayout FitSquareText(const QString &text, DrawSurface &surface)
     const QString printable = PrintableText(text);
     const SizeKeeper keeper(surface);
     double points = keeper.points();
+    // Widths grow with the font size, and each line is narrower than the
+    // square but for the space dropped at its break: a size at which even
+    // that many lines would be too many is passed over without breaking.
+    // The bound is kept loose (0.9), so a size that could fit is always tried.
+    const double startWidth = surface.TextWidth(printable);
+    const double startSpace = surface.TextWidth(QStringLiteral(" "));
     for (;;) {
         if (points != surface.Font().size)
             surface.SetFontSize(points);
         // Only as many lines as could fit, and one more to tell that the text goes on.
         const qsizetype most = mostLinesFitting(surface.TextHeight(QString()));
+        const double shrink = points / keeper.points();
+        const double fewestLines = std::ceil(0.9 * startWidth * shrink / (CellSize + startSpace * shrink));
+        if (most >= 0 && fewestLines > double(most) && points - FontStepPoints >= SmallestSquarePoints) {
+            points -= FontStepPoints;
+            continue;
+        }
         SquareLayout layout = layOut(printable, points, most < 0 ? -1 : most + 1, surface);
         if (FitsSquare(layout) && (most < 0 || layout.lines.size() <= most))
             return layout;
