@@ -663,7 +663,8 @@ def make_bee():
     # little legs under the body
     for lx in (26, 32, 38):
         body.append(open_path_svg(spline([(lx, 45), (lx - 1.5, 49), (lx - 3.5, 51)]), 1.6))
-    write("bee.svg", document(w, h, body, GREY))
+    # No field of its own: the program shows it on the window's own colour.
+    write("bee.svg", document(w, h, body))
 
 
 # --------------------------------------------------------------------------
@@ -748,7 +749,8 @@ def make_team():
     body += worker(29, "#404878", "#c00000", SKIN[0], "#6a3a10", "short")
     body += worker(143, "#505050", "#008000", SKIN[2], "#a0a0a0", "bald")
     body += worker(86, "#7a4a2a", "#0000c0", SKIN[1], "#8a3010", "long")
-    write("about-team.svg", document(w, h, body, GREY))
+    # No field of its own: the program shows it on the window's own colour.
+    write("about-team.svg", document(w, h, body))
 
 
 def main():

@@ -23,6 +23,7 @@ runtime_packages=(
 test_packages=(
     cups cups-client cups-bsd poppler-utils xvfb xauth imagemagick
     clang libclang-rt-14-dev libbenchmark-dev desktop-file-utils appstream
+    adwaita-qt6 dpkg-dev lintian
 )
 
 install_missing() {

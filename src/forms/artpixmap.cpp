@@ -16,7 +16,7 @@ QPixmap artPixmap(const QString &resource, QSize size, qreal devicePixelRatio)
     return pixmap;
 }
 
-QIcon windowIcon()
+QIcon programIcon()
 {
     QIcon icon;
     icon.addPixmap(artPixmap(u":/art/icon-16.svg"_s, QSize(16, 16)));

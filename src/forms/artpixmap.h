@@ -7,5 +7,5 @@
 #include <QString>
 
 QPixmap artPixmap(const QString &resource, QSize size, qreal devicePixelRatio = 1.0);
-// The window icon, drawn for 16 and 32 pixels.
-QIcon windowIcon();
+// The window icon of every window, drawn for 16 and 32 pixels and scaled up from 32.
+QIcon programIcon();

@@ -1,7 +1,7 @@
 #include "forms/dialogs.h"
 
-#include <QFileDialog>
-#include <QFileInfo>
+#include "forms/filechooser.h"
+
 #include <QMessageBox>
 
 MessageRequest::Answer QtDialogs::message(const MessageRequest &request)
@@ -36,18 +36,8 @@ MessageRequest::Answer QtDialogs::message(const MessageRequest &request)
 
 std::optional<QString> QtDialogs::chooseFile(const FileRequest &request)
 {
-    QFileDialog chooser(m_parent, request.title);
-    chooser.setAcceptMode(QFileDialog::AcceptOpen);
-    chooser.setFileMode(QFileDialog::AnyFile); // a new name may be typed
-    chooser.setNameFilters(request.filters);
-    if (!request.filters.isEmpty())
-        chooser.selectNameFilter(request.filters.first());
-    const QFileInfo preset(request.presetPath);
-    if (!request.presetPath.isEmpty()) {
-        chooser.setDirectory(preset.absolutePath());
-        chooser.selectFile(preset.fileName());
-    }
-    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+    const std::unique_ptr<QFileDialog> chooser = makeFileChooser(request, m_parent);
+    if (chooser->exec() != QDialog::Accepted || chooser->selectedFiles().isEmpty())
         return std::nullopt;
-    return chooser.selectedFiles().first();
+    return chooser->selectedFiles().first();
 }

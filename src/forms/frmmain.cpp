@@ -5,10 +5,15 @@
 #include "cards/printcards.h"
 #include "forms/artpixmap.h"
 #include "forms/centerform.h"
+#include "forms/centreagain.h"
+#include "forms/enterpressesbutton.h"
+#include "forms/inkedpicture.h"
 #include "forms/preview.h"
 #include "forms/previewtarget.h"
 #include "forms/printrun.h"
+#include "forms/stepkeys.h"
 #include "forms/updown.h"
+#include "forms/windowaccessible.h"
 #include "list/buzzwordfile.h"
 #include "list/buzzwordpath.h"
 #include "surface/printersurface.h"
@@ -89,7 +94,10 @@ frmMain::frmMain(Dialogs &dialogs, QWidget *parent)
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(tr("Quibbleton"));
-    setWindowIcon(windowIcon());
+    setWindowIcon(programIcon());
+    // The places are the program's own: -reverse and right-to-left languages mirror nothing.
+    setLayoutDirection(Qt::LeftToRight);
+    announceProgramWindowsAsFrames();
     setFont(interfaceFont(8, false));
     setFixedSize(pixels(0, 0, InnerWidthTwips, InnerHeightTwips).size());
 
@@ -99,11 +107,13 @@ frmMain::frmMain(Dialogs &dialogs, QWidget *parent)
     place(SSTab1, 120, 3000, 3615, 4455);
     SSTab1->setUsesScrollButtons(false);
     SSTab1->setDocumentMode(true);
+    SSTab1->setAccessibleName(tr("Tabs")); // it takes the focus for its tab strip
     const QStringList tabs{tr("Cards"), tr("Buzzwords"), tr("About")};
     for (const QString &caption : tabs) {
         auto *page = new QWidget;
         page->setObjectName(u"tab"_s + QString(caption).remove(u' '));
         page->installEventFilter(this);
+        page->setAccessibleName(caption);
         SSTab1->addTab(page, caption);
     }
     buildCardsTab(SSTab1->widget(0));
@@ -111,6 +121,7 @@ frmMain::frmMain(Dialogs &dialogs, QWidget *parent)
     buildAboutTab(SSTab1->widget(2));
     SSTab1->setCurrentIndex(0);
     setFocusOrder();
+    EnterPressesButton::installOn(this);
     txtHeader->setFocus();
 }
 
@@ -136,12 +147,15 @@ void frmMain::place(QWidget *control, int left, int top, int width, int height)
 void frmMain::buildTitleArea()
 {
     // The name's second part overlaps the first one's lower edge; the bee sits over the first.
-    auto *first = picture(this, "OLE1(0)", u":/art/title-script.svg"_s, QSize(241, 113), tr("Quibble, in script lettering"));
+    auto *first = named(new InkedPicture(u":/art/title-script.svg"_s, QSize(241, 113), this), "OLE1(0)");
+    first->setAccessibleName(tr("Quibble, in script lettering"));
+    first->setAccessibleDescription(first->accessibleName());
     place(first, 120, 0, 3615, 1695);
     auto *second = picture(this, "OLE1(1)", u":/art/title-poster.svg"_s, QSize(249, 105), tr("TON, in red poster capitals"));
     place(second, 120, 1320, 3735, 1575);
     auto *bee = picture(this, "Picture2", u":/art/bee.svg"_s, QSize(60, 57), tr("A busy bee"));
     place(bee, 2160, 0, 900, 855);
+    bee->setAutoFillBackground(true); // its field is the window's colour, over the lettering
     bee->raise();
 }
 
@@ -177,6 +191,7 @@ void frmMain::buildCardsTab(QWidget *page)
     place(udNumCopies, 1560, 3000, 240, 285);
     connect(udNumCopies, &UpDown::valueChanged, this,
             [this](int value) { txtNumCopies->setText(QString::number(value)); });
+    forwardStepKeys(txtNumCopies, udNumCopies);
 
     chkPreview = named(new QCheckBox(tr("Preview"), page), "chkPreview");
     chkPreview->setAccessibleDescription(tr("Draw one sheet in a preview window instead of printing"));
@@ -248,6 +263,7 @@ void frmMain::buildAboutTab(QWidget *page)
     auto *team = picture(page, "Image1", u":/art/about-team.svg"_s, QSize(172, 76),
                          tr("Three office workers, head and shoulders"));
     place(team, 600, 3240, 2580, 1140);
+    team->setAutoFillBackground(true);
 }
 
 void frmMain::setFocusOrder()
@@ -310,6 +326,7 @@ void frmMain::form_load()
     btnPath->resize(btnPath->width(), txtPath->height());
     GetBuzzwordPath();
     CenterForm(m_window, screen());
+    centreAgainWhenFramed(*this, [this] { CenterForm(m_window, screen()); });
     GetBuzzwords();
 }
 

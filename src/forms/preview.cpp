@@ -2,6 +2,7 @@
 
 #include "surface/screenmetrics.h"
 
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <cmath>
 
@@ -76,6 +77,15 @@ void Preview::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.drawImage(event->rect().topLeft(), m_memory, QRectF(event->rect().topLeft() * m_memory.devicePixelRatio(),
                                                                 QSizeF(event->rect().size()) * m_memory.devicePixelRatio()));
+}
+
+void Preview::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Preview::resizeEvent(QResizeEvent *event)

@@ -24,6 +24,8 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void setValue(int value);
@@ -32,4 +34,5 @@ private:
     int m_value;
     QToolButton *m_up;
     QToolButton *m_down;
+    QWidget *m_focusRing;
 };

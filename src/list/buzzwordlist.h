@@ -2,6 +2,8 @@
 // The buzzword list: the one store of phrases cards are filled from, kept in
 // alphabetical order ignoring case, and shown as it is by the list view.
 
+#include "list/collationlocale.h"
+
 #include <QAbstractListModel>
 #include <QCollator>
 #include <QStringList>
@@ -10,9 +12,10 @@ class BuzzwordList : public QAbstractListModel
 {
     Q_OBJECT
 public:
-    // The order follows `locale`; the C/POSIX locale orders as English does,
-    // so case and accents are ignored everywhere.
-    explicit BuzzwordList(const QLocale &locale = QLocale(), QObject *parent = nullptr);
+    // The order follows `locale`, by default the environment's collation
+    // locale; the C/POSIX locale orders as English does, so case and accents
+    // are ignored everywhere.
+    explicit BuzzwordList(const QLocale &locale = collationLocale(), QObject *parent = nullptr);
 
     int ListCount() const { return int(m_entries.size()); }
     QString List(int i) const { return m_entries.at(i); }

@@ -48,6 +48,7 @@ private slots:
     void copiesPrintOneSheetEach();
     void copiesField();
     void closingEndsThePreviewToo();
+    void everyWindowHasTheProgramIcon();
 };
 
 void tst_frmMain::initTestCase()
@@ -517,6 +518,28 @@ void tst_frmMain::closingEndsThePreviewToo()
     window.close();
     QCOMPARE(f.storedPath(), f.listPath());
     QTRY_VERIFY(!preview || !preview->isVisible());
+}
+
+void tst_frmMain::everyWindowHasTheProgramIcon()
+{
+    MainWindowFixture f;
+    f.storePath(f.listPath());
+    frmMain &window = f.start();
+    const QIcon icon = window.windowIcon();
+    QVERIFY(!icon.isNull());
+    const QList<QSize> sizes = icon.availableSizes();
+    for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(128, 128)})
+        QVERIFY2(sizes.contains(size), qPrintable(u"no %1 px icon"_s.arg(size.width())));
+    // The program's own drawing, not a default: the 32 px one has its yellow card.
+    const QImage image = icon.pixmap(QSize(32, 32)).toImage();
+    QCOMPARE(image.size(), QSize(32, 32));
+    QVERIFY(qAlpha(image.pixel(31, 31)) < 128); // the cut-away corner is transparent
+    const QColor middle = image.pixelColor(4, 20);
+    QVERIFY2(middle.red() > 200 && middle.green() > 200, qPrintable(middle.name()));
+
+    window.showPreview();
+    QVERIFY(window.preview());
+    QCOMPARE(window.preview()->windowIcon().cacheKey(), icon.cacheKey());
 }
 
 QTEST_MAIN(tst_frmMain)

@@ -1,6 +1,7 @@
 // The main window without a mouse: the focus order, tabs and buttons from
-// the keyboard; and for screen readers, a name and a description on every
-// control in the accessibility tree.
+// the keyboard, a visible focus mark on every control that takes the focus;
+// and for screen readers, the window as a frame and a name and a description
+// on every control in the accessibility tree.
 #include "mainwindowfixture.h"
 
 #include <QAccessible>
@@ -19,7 +20,12 @@ class tst_KeyboardAccess : public QObject
 private slots:
     void focusOrder();
     void tabsAndButtonsByKeyboard();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void copiesFieldStepsWithTheArrowKeys();
+    void everyFocusableControlShowsAFocusMark();
     void everyControlHasANameAndDescription();
+    void theWindowIsAFrameWithItsTitle();
 };
 
 void tst_KeyboardAccess::focusOrder()
@@ -84,6 +90,126 @@ void tst_KeyboardAccess::tabsAndButtonsByKeyboard()
     QCOMPARE(f.dialogs.messages.size(), 2); // too few buzzwords: the two warnings
 }
 
+void tst_KeyboardAccess::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<int>("chooserRequests");
+    QTest::addColumn<QStringList>("entries");
+    // "Generate Hardcopy" with an empty list: its two warnings.
+    QTest::newRow("Return on btnPrint") << u"btnPrint"_s << int(Qt::Key_Return) << 2 << 0 << QStringList();
+    QTest::newRow("Enter on btnPrint") << u"btnPrint"_s << int(Qt::Key_Enter) << 2 << 0 << QStringList();
+    QTest::newRow("Return on btnPath") << u"btnPath"_s << int(Qt::Key_Return) << 0 << 1 << QStringList();
+    QTest::newRow("Return on btnAdd") << u"btnAdd"_s << int(Qt::Key_Return) << 0 << 0 << QStringList{u"Pivot"_s};
+    QTest::newRow("Enter on btnAdd") << u"btnAdd"_s << int(Qt::Key_Enter) << 0 << 0 << QStringList{u"Pivot"_s};
+    // The question before the list is emptied (answered No here).
+    QTest::newRow("Return on btnAll") << u"btnAll"_s << int(Qt::Key_Return) << 1 << 0 << QStringList();
+}
+
+void tst_KeyboardAccess::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, messages);
+    QFETCH(int, chooserRequests);
+    QFETCH(QStringList, entries);
+
+    MainWindowFixture f;
+    f.storePath(f.listPath());
+    frmMain &window = f.start();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *tabs = f.find<QTabWidget>("SSTab1");
+    auto *pushButton = f.find<QPushButton>(button.toLatin1().constData());
+    tabs->setCurrentIndex(button == u"btnPrint"_s ? 0 : 1);
+    f.find<QLineEdit>("txtAdd")->setText(u"Pivot"_s);
+    pushButton->setFocus();
+    QCOMPARE(QApplication::focusWidget(), pushButton);
+
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(pushButton, Qt::Key(key), modifiers);
+    QCOMPARE(f.dialogs.messages.size(), messages);
+    QCOMPARE(f.dialogs.fileRequests.size(), chooserRequests);
+    QCOMPARE(window.buzzwordList().entries(), entries);
+
+    // A held key presses the button once, not once for every repeat.
+    f.dialogs.messages.clear();
+    f.dialogs.fileRequests.clear();
+    QKeyEvent repeat(QEvent::KeyPress, key, modifiers, QString(), true);
+    QApplication::sendEvent(pushButton, &repeat);
+    QCOMPARE(f.dialogs.messages.size(), 0);
+    QCOMPARE(f.dialogs.fileRequests.size(), 0);
+}
+
+void tst_KeyboardAccess::copiesFieldStepsWithTheArrowKeys()
+{
+    MainWindowFixture f;
+    f.storePath(f.listPath());
+    frmMain &window = f.start();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *copies = f.find<QLineEdit>("txtNumCopies");
+    auto *arrows = f.find<QWidget>("udNumCopies");
+
+    // Each key steps one copy, as a click on an arrow does, from the field and from the arrows.
+    const QList<QPair<Qt::Key, QString>> steps{
+        {Qt::Key_Up, u"2"_s},     {Qt::Key_PageUp, u"3"_s}, {Qt::Key_Down, u"2"_s},
+        {Qt::Key_PageDown, u"1"_s}, {Qt::Key_Down, u"1"_s}, {Qt::Key_PageDown, u"1"_s},
+    };
+    for (QWidget *target : {static_cast<QWidget *>(copies), arrows}) {
+        target->setFocus();
+        for (const auto &[key, expected] : steps) {
+            QTest::keyClick(target, key);
+            QCOMPARE(copies->text(), expected);
+            QCOMPARE(QApplication::focusWidget(), target); // the focus stays where it was
+        }
+    }
+    copies->setFocus();
+    for (int i = 0; i < 30; ++i)
+        QTest::keyClick(copies, Qt::Key_Up);
+    QCOMPARE(copies->text(), u"25"_s);
+    // Typing still changes nothing.
+    QTest::keyClicks(copies, u"3"_s);
+    QTest::keyClick(copies, Qt::Key_Backspace);
+    QCOMPARE(copies->text(), u"25"_s);
+}
+
+void tst_KeyboardAccess::everyFocusableControlShowsAFocusMark()
+{
+    MainWindowFixture f;
+    f.storePath(f.listPath());
+    f.writeList(MainWindowFixture::numberedList(3));
+    frmMain &window = f.start();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *tabs = f.find<QTabWidget>("SSTab1");
+
+    // Moving with Tab, as a keyboard user does (styles draw focus marks only then):
+    // each control must look different once the focus arrives.
+    QStringList unmarked;
+    QSet<QWidget *> checked;
+    for (const auto &[tab, first] : {std::pair{0, "txtHeader"}, std::pair{1, "txtPath"}}) {
+        tabs->setCurrentIndex(tab);
+        f.find<QWidget>(first)->setFocus();
+        QList<QWidget *> focusable{tabs->tabBar()};
+        for (QWidget *control : tabs->widget(tab)->findChildren<QWidget *>())
+            if (control->isVisible() && (control->focusPolicy() & Qt::TabFocus))
+                focusable.append(control);
+        QHash<QWidget *, QImage> unfocused;
+        for (qsizetype step = 0; step <= focusable.size(); ++step) {
+            for (QWidget *control : focusable)
+                if (!control->hasFocus() && !unfocused.contains(control))
+                    unfocused.insert(control, control->grab().toImage());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *now = QApplication::focusWidget();
+            QVERIFY(focusable.contains(now));
+            if (unfocused.contains(now) && now->grab().toImage() == unfocused.value(now))
+                unmarked.append(now->objectName());
+            checked.insert(now);
+        }
+    }
+    QVERIFY2(unmarked.isEmpty(), qPrintable(u"no focus mark on "_s + unmarked.join(u", "_s)));
+    QCOMPARE(checked.size(), 1 + 6 + 7); // the tab strip, and the controls of "Cards" and "Buzzwords"
+}
+
 void tst_KeyboardAccess::everyControlHasANameAndDescription()
 {
     MainWindowFixture f;
@@ -132,6 +258,34 @@ void tst_KeyboardAccess::everyControlHasANameAndDescription()
     QCOMPARE(nameOf("txtAdd"), u"Add Buzzwords"_s);
     QCOMPARE(nameOf("btnAdd"), u"Leverage"_s);
     QCOMPARE(nameOf("Picture2"), u"A busy bee"_s);
+}
+
+void tst_KeyboardAccess::theWindowIsAFrameWithItsTitle()
+{
+    MainWindowFixture f;
+    f.storePath(f.listPath());
+    frmMain &window = f.start();
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(&window);
+    QVERIFY(frame);
+    QCOMPARE(frame->role(), QAccessible::Window);
+    QCOMPARE(frame->text(QAccessible::Name), u"Quibbleton"_s);
+
+    // The tab control takes the focus for its strip: both are named, and so are the pages.
+    auto *tabs = f.find<QTabWidget>("SSTab1");
+    QAccessibleInterface *control = QAccessible::queryAccessibleInterface(tabs);
+    QVERIFY(control->state().focusable);
+    QCOMPARE(control->text(QAccessible::Name), u"Tabs"_s);
+    QAccessibleInterface *strip = QAccessible::queryAccessibleInterface(tabs->tabBar());
+    QCOMPARE(strip->role(), QAccessible::PageTabList);
+    QCOMPARE(strip->text(QAccessible::Name), u"Cards"_s); // the tab showing
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        QCOMPARE(QAccessible::queryAccessibleInterface(tabs->widget(tab))->text(QAccessible::Name), tabs->tabText(tab));
+
+    // The preview is a frame too.
+    window.showPreview();
+    QAccessibleInterface *preview = QAccessible::queryAccessibleInterface(window.preview());
+    QCOMPARE(preview->role(), QAccessible::Window);
+    QCOMPARE(preview->text(QAccessible::Name), u"Quibbleton Preview"_s);
 }
 
 QTEST_MAIN(tst_KeyboardAccess)

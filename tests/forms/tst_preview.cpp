@@ -36,6 +36,7 @@ private slots:
     void nextPreviewClearsFirst();
     void closedPreviewComesBackBlank();
     void onlyPrinterInThatCasePrints();
+    void escapeClosesIt();
 };
 
 void tst_Preview::opensBlankAtItsInitialSize()
@@ -138,6 +139,22 @@ void tst_Preview::onlyPrinterInThatCasePrints()
     QVERIFY(window.preview()->isVisible());
     QVERIFY(!allWhite(window.preview()->drawing()));
     QCOMPARE(f.dialogs.messages.size(), 0);
+}
+
+void tst_Preview::escapeClosesIt()
+{
+    MainWindowFixture f;
+    f.storePath(f.listPath());
+    f.writeList(MainWindowFixture::numberedList(24));
+    frmMain &window = f.start();
+    f.find<QCheckBox>("chkPreview")->setChecked(true);
+    QTest::mouseClick(f.find<QPushButton>("btnPrint"), Qt::LeftButton);
+    QPointer<Preview> preview = window.preview();
+    QVERIFY(preview);
+    QVERIFY(QTest::qWaitForWindowActive(preview));
+    QTest::keyClick(preview, Qt::Key_Escape);
+    QTRY_VERIFY(!preview); // closed, and so deleted
+    QVERIFY(window.isVisible());
 }
 
 QTEST_MAIN(tst_Preview)

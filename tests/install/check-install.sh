@@ -81,7 +81,8 @@ if [ -f "$desktop" ]; then
         echo "$out"
         fail "desktop-file-validate"
     fi
-    for line in "Name=Quibbleton" "Icon=$id" "Exec=quibbleton" "Categories=Office;"; do
+    # StartupWMClass is the X class of the program's windows (its application name).
+    for line in "Name=Quibbleton" "Icon=$id" "Exec=quibbleton" "Categories=Office;" "StartupWMClass=Quibbleton"; do
         grep -qxF "$line" "$desktop" || fail "desktop entry lacks '$line'"
     done
 fi

@@ -1,0 +1,48 @@
+# The Debian package: `cpack -G DEB` in the build folder gives
+# quibbleton_<version>_amd64.deb, installed with `sudo apt install ./quibbleton_*.deb`.
+# Library dependencies come from dpkg-shlibdeps; the rest are what the
+# program loads at run time, which no linker sees.
+
+# Files only a Debian package carries: the copyright, the changelog and the
+# manual page, the last two compressed as Debian's policy asks.
+set(debian_doc ${CMAKE_INSTALL_DATADIR}/doc/quibbleton)
+set(debian_out ${CMAKE_CURRENT_BINARY_DIR}/debian)
+add_custom_command(
+    OUTPUT ${debian_out}/changelog.gz ${debian_out}/quibbleton.1.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${debian_out}
+    COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/dist/changelog > ${debian_out}/changelog.gz
+    COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/dist/quibbleton.1 > ${debian_out}/quibbleton.1.gz
+    DEPENDS ${PROJECT_SOURCE_DIR}/dist/changelog ${PROJECT_SOURCE_DIR}/dist/quibbleton.1
+    COMMENT "Compressing the changelog and the manual page")
+add_custom_target(quibbleton_debian_docs ALL DEPENDS ${debian_out}/changelog.gz ${debian_out}/quibbleton.1.gz)
+install(FILES ${PROJECT_SOURCE_DIR}/dist/copyright ${debian_out}/changelog.gz DESTINATION ${debian_doc})
+install(FILES ${debian_out}/quibbleton.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quibbleton)
+set(CPACK_PACKAGE_VENDOR "The Quibbleton team")
+set(CPACK_PACKAGE_CONTACT "The Quibbleton team <team@example.org>")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "print buzzword bingo cards from a list of office jargon")
+# The summary is the first line; this is the long description under it.
+set(CPACK_PACKAGE_DESCRIPTION
+    "Quibbleton keeps a list of office-jargon phrases and prints sheets of four
+bingo cards from it on the default printer, or draws one sheet in a preview
+window. Each card has a B-I-N-G-O header row, a FREE centre square and 24
+different phrases wrapped to fit their squares; every card is filled afresh.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://quibbleton.example.org/)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The X11 platform plugin, and the fonts the sheets and the windows are drawn
+# in: Liberation Sans for Latin text, Noto for most other scripts and CJK,
+# Symbola for symbols and emoji.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, fonts-liberation2, fonts-noto-core, fonts-noto-cjk, fonts-symbola")
+include(CPack)

@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# check-deb.sh <cpack> <build dir> <version>
+#
+# Builds the Debian package from the build with CPack, checks its control
+# fields and contents with dpkg-deb, runs lintian on it (no errors allowed),
+# unpacks it into a temporary folder and starts the program from there.
+set -euo pipefail
+
+cpack=$1 build=$2 version=$3
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/quibbleton-deb.XXXXXX")
+pid=
+cleanup() {
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+        kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+
+# --- Build it ----------------------------------------------------------------------
+if ! (cd "$work" && env -u DESTDIR "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/out") \
+    >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log"
+    echo "FAIL: cpack -G DEB" >&2
+    exit 1
+fi
+deb=$work/out/quibbleton_${version}_amd64.deb
+if [ ! -f "$deb" ]; then
+    ls -l "$work/out" >&2 || true
+    echo "FAIL: no quibbleton_${version}_amd64.deb" >&2
+    exit 1
+fi
+pass "built $(basename "$deb")"
+
+# --- Control fields ------------------------------------------------------------------
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = quibbleton ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
+[ "$(field Architecture)" = amd64 ] || fail "Architecture is '$(field Architecture)'"
+depends=$(field Depends)
+echo "Depends: $depends"
+# From dpkg-shlibdeps (versioned), and what no linker sees.
+for needed in 'libqt6widgets6 (>=' 'libqt6printsupport6 (>=' 'libqt6svg6 (>=' 'libc6 (>=' \
+    qt6-qpa-plugins fonts-liberation2 fonts-noto-core fonts-noto-cjk fonts-symbola; do
+    grep -qF "$needed" <<<"$depends" || fail "Depends lacks '$needed'"
+done
+[ -n "$(field Description)" ] || fail "no Description"
+pass "control fields"
+
+# --- Contents: every file owned by root ----------------------------------------------
+contents=$(dpkg-deb --contents "$deb")
+for path in ./usr/bin/quibbleton ./usr/share/applications/org.example.Quibbleton.desktop \
+    ./usr/share/metainfo/org.example.Quibbleton.metainfo.xml \
+    ./usr/share/icons/hicolor/scalable/apps/org.example.Quibbleton.svg \
+    ./usr/share/icons/hicolor/32x32/apps/org.example.Quibbleton.png \
+    ./usr/share/doc/quibbleton/copyright ./usr/share/doc/quibbleton/changelog.gz \
+    ./usr/share/man/man1/quibbleton.1.gz; do
+    grep -qE " ${path//./\\.}\$" <<<"$contents" || fail "the package lacks $path"
+done
+if awk '{print $2}' <<<"$contents" | grep -vqx 'root/root'; then
+    fail "files not owned by root/root"
+fi
+pass "contents"
+
+# --- Unpacked: a stripped binary ------------------------------------------------------
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+bin=$root/usr/bin/quibbleton
+[ -x "$bin" ] || fail "usr/bin/quibbleton is not executable"
+if readelf -S "$bin" | grep -qE '\.(symtab|debug_info)\b'; then
+    fail "usr/bin/quibbleton is not stripped"
+else
+    pass "stripped binary"
+fi
+zcat "$root/usr/share/doc/quibbleton/changelog.gz" | head -1 | grep -qF "quibbleton ($version)" ||
+    fail "the changelog does not start with version $version"
+
+# --- lintian: no errors ---------------------------------------------------------------
+lintian_status=0
+lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 ||
+    lintian_status=$?
+cat "$work/lintian.log"
+if [ "$lintian_status" -eq 0 ] && ! grep -q '^E: ' "$work/lintian.log"; then
+    pass "lintian: no errors ($(grep -c '^W: ' "$work/lintian.log" || true) warnings)"
+else
+    fail "lintian (status $lintian_status)"
+fi
+
+# --- Start the unpacked program -------------------------------------------------------
+# Offscreen, with a home and XDG folders of its own. On a first start it shows
+# a message box and waits; it must still be running.
+home=$work/home
+mkdir -p "$home/config" "$home/data" "$home/cache" "$home/state"
+mkdir -m 700 "$work/runtime"
+(
+    cd "$work"
+    exec env -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS \
+        HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
+        XDG_CACHE_HOME="$home/cache" XDG_STATE_HOME="$home/state" XDG_RUNTIME_DIR="$work/runtime" \
+        QT_QPA_PLATFORM=offscreen "$bin"
+) >"$work/run.log" 2>&1 &
+pid=$!
+alive=1
+for _ in $(seq 20); do # about two seconds
+    sleep 0.1
+    kill -0 "$pid" 2>/dev/null || { alive=0; break; }
+done
+if [ "$alive" -eq 1 ]; then
+    kill -TERM "$pid"
+    wait "$pid" 2>/dev/null || true
+    pid=
+    pass "the unpacked program started and kept running"
+else
+    status=0
+    wait "$pid" || status=$?
+    pid=
+    fail "the unpacked program ended by itself (exit status $status)"
+fi
+if [ -s "$work/run.log" ]; then
+    echo "--- the program's output:"
+    cat "$work/run.log"
+fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "All package checks passed."
