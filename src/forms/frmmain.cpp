@@ -571,8 +571,10 @@ void frmMain::PrintCards(const QString &target, const QString &jobName)
 void frmMain::showPreview()
 {
     // A window of its own, so either window can be brought to the front.
-    if (!m_preview)
+    if (!m_preview) {
         m_preview = new Preview;
+        m_preview->setWindowIcon(windowIcon()); // not inherited without a parent
+    }
     m_preview->Clear();
     m_preview->Show();
 }
