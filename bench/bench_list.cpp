@@ -1,5 +1,6 @@
 // How long the list takes with a very long buzzword file: loading it, adding
-// one entry (which saves the whole file), and filling one card from it.
+// one entry (which saves the whole file), also through the file sync when the
+// file is unchanged and when another program changed it, and filling one card.
 // 32,767 lines (the largest signed 16-bit count) stands for the longest list
 // anyone is likely to keep; the times should stay well below what a user notices.
 
@@ -7,8 +8,10 @@
 #include "cards/fillcard.h"
 #include "list/buzzwordfile.h"
 #include "list/buzzwordlist.h"
+#include "list/listdocument.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
@@ -212,6 +215,92 @@ void BM_AddAndSave(benchmark::State &state)
     state.counters["entries"] = list.ListCount() + 1;
 }
 BENCHMARK(BM_AddAndSave)->Unit(benchmark::kMillisecond);
+
+// A copy of the in-order long list, for a benchmark that writes it.
+QString copyOfLongList(const QString &name)
+{
+    const QString path = longListFile().folder() + u'/' + name;
+    QFile::remove(path);
+    if (!QFile::copy(longListFile().inOrderPath(), path))
+        qFatal("Cannot copy the long list");
+    return path;
+}
+
+// The add command through the file sync, nobody else touching the file: one
+// stat before the save, no re-read. Must stay far below what a user notices.
+void BM_AddAndSaveUnchangedFile(benchmark::State &state)
+{
+    const QString path = copyOfLongList(u"Unchanged.txt"_s);
+    BuzzwordList list;
+    ListDocument document(list);
+    if (!document.load(path).isEmpty() || list.ListCount() != LongListLines)
+        qFatal("Loading the long list failed");
+    const QString added = u"Circle Back on the Mid-Märket Synergies"_s;
+    for (auto _ : state) {
+        list.AddItem(added);
+        const ListDocument::SaveResult saved = document.save(path, {});
+        state.PauseTiming();
+        if (!saved.ok() || saved.merged) {
+            state.SkipWithError(saved.ok() ? "the unchanged file was read again" : qPrintable(saved.error));
+            break;
+        }
+        list.RemoveItem(int(list.entries().indexOf(added)));
+        if (!document.save(path, {}).ok())
+            qFatal("Saving the long list failed");
+        state.ResumeTiming();
+    }
+    state.counters["entries"] = list.ListCount() + 1;
+}
+BENCHMARK(BM_AddAndSaveUnchangedFile)->Unit(benchmark::kMillisecond);
+
+// The add command when another program appended a line to the file since the
+// last save: the file is read again, the entry put on top, and written. The
+// baseline, timed in the same round, is loading that same changed file.
+void BM_AddAndSaveChangedElsewhere(benchmark::State &state)
+{
+    const QString path = copyOfLongList(u"Changed.txt"_s);
+    QFile original(longListFile().inOrderPath());
+    if (!original.open(QIODevice::ReadOnly))
+        qFatal("Cannot read the long list");
+    const QByteArray inOrder = original.readAll();
+    BuzzwordList list;
+    ListDocument document(list);
+    if (!document.load(path).isEmpty() || list.ListCount() != LongListLines)
+        qFatal("Loading the long list failed");
+
+    double loadSeconds = 0, saveSeconds = 0;
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(inOrder) != inOrder.size()
+            || file.write(QByteArray("Appended by an editor, line ") + QByteArray::number(round) + "\r\n") < 0)
+            qFatal("Cannot change the long list");
+        file.close();
+
+        QElapsedTimer timer;
+        BuzzwordList loaded;
+        timer.start();
+        const QString loadError = GetBuzzwords(loaded, path);
+        const qint64 loadNs = timer.nsecsElapsed();
+
+        timer.start();
+        list.AddItem(u"Circle back, take %1"_s.arg(round));
+        const ListDocument::SaveResult saved = document.save(path, {});
+        const qint64 saveNs = timer.nsecsElapsed();
+
+        if (!loadError.isEmpty() || !saved.ok() || !saved.merged || list.ListCount() != LongListLines + 2) {
+            state.SkipWithError("the changed file was not merged");
+            break;
+        }
+        state.SetIterationTime(double(saveNs) / 1e9);
+        loadSeconds += double(loadNs) / 1e9;
+        saveSeconds += double(saveNs) / 1e9;
+    }
+    state.counters["load_ms"] = benchmark::Counter(loadSeconds * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["x_load"] = loadSeconds > 0 ? saveSeconds / loadSeconds : 0;
+}
+BENCHMARK(BM_AddAndSaveChangedElsewhere)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_FillOneCard(benchmark::State &state)
 {

@@ -30,6 +30,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -236,6 +237,7 @@ void frmMain::buildBuzzwordsTab(QWidget *page)
     lstBuzzwords->setAccessibleDescription(lstBuzzwords->toolTip());
     lstBuzzwords->installEventFilter(this);
     place(lstBuzzwords, 120, 1800, 3375, 2010);
+    keepSelectionAcrossReload();
 
     btnAdd = button(page, "btnAdd", tr("Leverage"), tr("Leverage synergy of buzzword aquisition cubicle"));
     place(btnAdd, 120, 3960, 1095, 375);
@@ -338,6 +340,10 @@ void frmMain::closeEvent(QCloseEvent *event)
 
 void frmMain::Form_Unload()
 {
+    // Closing is never refused: edits a failed save left behind get one more
+    // try, and if that fails too the user is told once more what was lost.
+    if (m_document.hasPendingEdits())
+        SaveBuzzwords();
     SaveBuzzwordPath();
     if (m_run)
         m_run->cancel();
@@ -375,7 +381,7 @@ void frmMain::warnAboutListFile(const QString &what, const QString &path, const 
 void frmMain::GetBuzzwords()
 {
     const QString path = txtPath->text();
-    warnAboutListFile(tr("The buzzword list could not be read from %1."), path, ::GetBuzzwords(m_buzzwords, path));
+    warnAboutListFile(tr("The buzzword list could not be read from %1."), path, m_document.load(path));
 }
 
 void frmMain::SaveBuzzwords()
@@ -384,7 +390,51 @@ void frmMain::SaveBuzzwords()
     // The default file's folder is the program's own data folder: make it on first use.
     if (!path.isEmpty() && path == defaultBuzzwordPath())
         QDir().mkpath(QFileInfo(path).absolutePath());
-    warnAboutListFile(tr("The buzzword list could not be saved to %1."), path, ::SaveBuzzwords(m_buzzwords, path));
+    const ListDocument::SaveResult saved =
+        m_document.save(path, [this](const QString &existing) { return confirmReplace(existing); });
+    if (!saved.ok())
+        warnAboutListFile(tr("The buzzword list could not be saved to %1."), path, saved.error);
+}
+
+bool frmMain::confirmReplace(const QString &path)
+{
+    const auto answer = m_dialogs.message({tr("Quibbleton"),
+                                           tr("%1 already exists.\nReplace its contents with this list?")
+                                               .arg(QDir::toNativeSeparators(path)),
+                                           {}, MessageRequest::Icon::Exclamation, MessageRequest::Buttons::YesNo,
+                                           MessageRequest::Answer::No});
+    return answer == MessageRequest::Answer::Yes;
+}
+
+void frmMain::keepSelectionAcrossReload()
+{
+    // Remembered by text (and which of equal texts), since rows move when
+    // entries come and go.
+    connect(&m_buzzwords, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        const int row = listIndex();
+        m_selectedBeforeReload = row < 0 ? QString() : m_buzzwords.List(row);
+        m_selectedOccurrence = -1;
+        if (row >= 0) {
+            m_selectedOccurrence = 0;
+            for (int before = row - 1; before >= 0 && m_buzzwords.List(before) == m_selectedBeforeReload; --before)
+                ++m_selectedOccurrence;
+        }
+    });
+    connect(&m_buzzwords, &QAbstractItemModel::modelReset, this, [this] {
+        const int occurrence = std::exchange(m_selectedOccurrence, -1);
+        if (occurrence < 0)
+            return;
+        const int first = int(m_buzzwords.entries().indexOf(m_selectedBeforeReload));
+        if (first < 0)
+            return;
+        int row = first;
+        for (int skip = occurrence; skip > 0 && row + 1 < m_buzzwords.ListCount()
+                                              && m_buzzwords.List(row + 1) == m_selectedBeforeReload;
+             --skip)
+            ++row;
+        lstBuzzwords->selectionModel()->select(m_buzzwords.index(row), QItemSelectionModel::ClearAndSelect);
+        lstBuzzwords->selectionModel()->setCurrentIndex(m_buzzwords.index(row), QItemSelectionModel::NoUpdate);
+    });
 }
 
 void frmMain::btnPath_Click()

@@ -10,6 +10,7 @@
 #include "forms/preview.h"
 #include "forms/widgetwindow.h"
 #include "list/buzzwordlist.h"
+#include "list/listdocument.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -41,6 +42,7 @@ public:
     void SaveBuzzwordPath();
 
     BuzzwordList &buzzwordList() { return m_buzzwords; }
+    ListDocument &listDocument() { return m_document; }
     Preview *preview() const { return m_preview; }
     // How long a sheet waits for a print service that does not answer.
     void setPrintServiceTimeout(std::chrono::milliseconds timeout) { m_serviceTimeout = timeout; }
@@ -74,6 +76,10 @@ private:
     void showSheetError(const QString &reason);
     // The warning for a list file that could not be read or saved; nothing when `reason` is empty.
     void warnAboutListFile(const QString &what, const QString &path, const QString &reason);
+    // Asks before the list replaces a file that holds something else.
+    bool confirmReplace(const QString &path);
+    // The list is replaced whole when its file changed elsewhere: keep the user's selection.
+    void keepSelectionAcrossReload();
     void buildTitleArea();
     void buildCardsTab(QWidget *page);
     void buildBuzzwordsTab(QWidget *page);
@@ -86,6 +92,9 @@ private:
 
     Dialogs &m_dialogs;
     BuzzwordList m_buzzwords;
+    ListDocument m_document{m_buzzwords};
+    QString m_selectedBeforeReload;
+    int m_selectedOccurrence = -1;
     WidgetWindow m_window{*this};
     QPointer<Preview> m_preview;
     std::chrono::milliseconds m_serviceTimeout;

@@ -38,6 +38,7 @@ void BuzzwordList::AddItem(const QString &text)
     beginInsertRows({}, row, row);
     m_entries.insert(row, text);
     endInsertRows();
+    emit entryAdded(text);
 }
 
 void BuzzwordList::RemoveItem(int position)
@@ -45,8 +46,9 @@ void BuzzwordList::RemoveItem(int position)
     if (position < 0 || position >= ListCount())
         return;
     beginRemoveRows({}, position, position);
-    m_entries.removeAt(position);
+    const QString text = m_entries.takeAt(position);
     endRemoveRows();
+    emit entryRemoved(text);
 }
 
 void BuzzwordList::Clear()
@@ -54,6 +56,7 @@ void BuzzwordList::Clear()
     beginResetModel();
     m_entries.clear();
     endResetModel();
+    emit cleared();
 }
 
 void BuzzwordList::ReplaceAll(QStringList entries)

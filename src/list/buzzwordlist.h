@@ -34,6 +34,13 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
+signals:
+    // The user's edits, told after the list changed; ReplaceAll (a file read)
+    // is not an edit and tells none of them.
+    void entryAdded(const QString &text);
+    void entryRemoved(const QString &text);
+    void cleared();
+
 private:
     QCollator m_collator;
     QStringList m_entries;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QToolButton>
@@ -39,6 +40,8 @@ private slots:
     void removingEntries();
     void reengineering();
     void failedSaveWarnsAndKeepsTheList();
+    void closingSavesWhatIsPending();
+    void listFollowsOutsideChanges();
     void choosingTheFile();
     void chooserRefusesReadOnlyFile();
     void tooFewBuzzwords();
@@ -291,6 +294,82 @@ void tst_frmMain::failedSaveWarnsAndKeepsTheList()
     QCOMPARE(f.fileBytes(path), QByteArray("first\r\nsecond\r\n"));
 }
 
+void tst_frmMain::closingSavesWhatIsPending()
+{
+    for (const bool folderBack : {true, false}) {
+        MainWindowFixture f;
+        const QString folder = f.dir.filePath(u"stick"_s);
+        const QString path = folder + u"/Buzzwords.txt"_s;
+        QVERIFY(QDir().mkpath(folder));
+        f.storePath(path);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("kept\r\n");
+        }
+        frmMain &window = f.start();
+        QVERIFY(QDir(folder).removeRecursively());
+        auto *txtAdd = f.find<QLineEdit>("txtAdd");
+        QTest::keyClicks(txtAdd, u"unsaved"_s);
+        QTest::keyClick(txtAdd, Qt::Key_Return);
+        QCOMPARE(f.dialogs.messages.size(), 1);
+
+        if (folderBack)
+            QVERIFY(QDir().mkpath(folder));
+        QVERIFY(window.close()); // never refused
+        QCOMPARE(f.storedPath(), path);
+        if (folderBack) {
+            QCOMPARE(f.dialogs.messages.size(), 1);
+            QCOMPARE(f.fileBytes(path), QByteArray("kept\r\nunsaved\r\n"));
+        } else {
+            // Told once more that the change is lost, then the program ends.
+            QCOMPARE(f.dialogs.messages.size(), 2);
+            QVERIFY(f.dialogs.messages.at(1).text.contains(u"could not be saved"_s));
+            QVERIFY(!window.isVisible());
+        }
+    }
+
+    // Nothing pending: closing writes nothing.
+    MainWindowFixture f;
+    f.storePath(f.listPath());
+    f.writeList("a\r\n");
+    frmMain &window = f.start();
+    QVERIFY(QFile::remove(f.listPath()));
+    window.close();
+    QVERIFY(!QFile::exists(f.listPath()));
+}
+
+void tst_frmMain::listFollowsOutsideChanges()
+{
+    MainWindowFixture f;
+    f.storePath(f.listPath());
+    f.writeList("apple\r\nbanana\r\ncherry\r\n");
+    frmMain &window = f.start();
+    f.find<QTabWidget>("SSTab1")->setCurrentIndex(1);
+    auto *list = f.find<QListView>("lstBuzzwords");
+    selectRow(list, 1);
+
+    const auto selected = [&] {
+        const QModelIndexList rows = list->selectionModel()->selectedRows();
+        return rows.isEmpty() ? u"<none>"_s : rows.first().data().toString();
+    };
+    // An editor saves the file with a line put in at the top.
+    const auto writeElsewhere = [&](const QByteArray &bytes) {
+        QSaveFile file(f.listPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        QVERIFY(file.commit());
+    };
+    writeElsewhere("aardvark\r\napple\r\nbanana\r\ncherry\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(window.buzzwordList().ListCount(), 4, 20000);
+    QCOMPARE(selected(), u"banana"_s); // the same entry, one row further down
+
+    writeElsewhere("apple\r\ncherry\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(window.buzzwordList().ListCount(), 2, 20000);
+    QCOMPARE(selected(), u"<none>"_s);
+    QCOMPARE(f.dialogs.messages.size(), 0);
+}
+
 void tst_frmMain::choosingTheFile()
 {
     MainWindowFixture f;
@@ -319,9 +398,37 @@ void tst_frmMain::choosingTheFile()
     QCOMPARE(f.storedPath(), other);
     QCOMPARE(window.buzzwordList().entries(), QStringList{u"mine"_s});
     QCOMPARE(f.fileBytes(other), QByteArray("theirs\r\n"));
-    QTest::keyClicks(f.find<QLineEdit>("txtAdd"), u"more"_s);
-    QTest::keyClick(f.find<QLineEdit>("txtAdd"), Qt::Key_Return);
-    QCOMPARE(f.fileBytes(other), QByteArray("mine\r\nmore\r\n"));
+
+    // The next change asks before replacing it. No: nothing is written, the
+    // change stays shown, and the warning says it was not saved.
+    auto *txtAdd = f.find<QLineEdit>("txtAdd");
+    f.dialogs.answers = {MessageRequest::Answer::No};
+    QTest::keyClicks(txtAdd, u"more"_s);
+    QTest::keyClick(txtAdd, Qt::Key_Return);
+    QCOMPARE(f.dialogs.messages.size(), 2);
+    const MessageRequest question = f.dialogs.messages.at(0);
+    QCOMPARE(question.title, u"Quibbleton"_s);
+    QCOMPARE(question.text, other + u" already exists.\nReplace its contents with this list?"_s);
+    QCOMPARE(question.buttons, MessageRequest::Buttons::YesNo);
+    QCOMPARE(question.defaultButton, MessageRequest::Answer::No);
+    const MessageRequest warning = f.dialogs.messages.at(1);
+    QVERIFY2(warning.text.contains(u"could not be saved"_s), qPrintable(warning.text));
+    QVERIFY2(warning.detail.contains(u"not saved"_s), qPrintable(warning.detail));
+    QCOMPARE(f.fileBytes(other), QByteArray("theirs\r\n"));
+    QCOMPARE(window.buzzwordList().entries(), (QStringList{u"mine"_s, u"more"_s}));
+
+    // Asked again at the next change; Yes writes the list shown, the pending change included.
+    f.dialogs.answers = {MessageRequest::Answer::Yes};
+    QTest::keyClicks(txtAdd, u"most"_s);
+    QTest::keyClick(txtAdd, Qt::Key_Return);
+    QCOMPARE(f.dialogs.messages.size(), 3);
+    QCOMPARE(f.fileBytes(other), QByteArray("mine\r\nmore\r\nmost\r\n"));
+    // From then on it is this list's file: no more questions.
+    QTest::keyClicks(txtAdd, u"moreover"_s);
+    QTest::keyClick(txtAdd, Qt::Key_Return);
+    QCOMPARE(f.dialogs.messages.size(), 3);
+    QCOMPARE(f.fileBytes(other), QByteArray("mine\r\nmore\r\nmoreover\r\nmost\r\n"));
+    f.dialogs.messages.clear();
 
     // Cancelled: the field keeps its text, which is stored again.
     f.storePath(u"something else"_s);

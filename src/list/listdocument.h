@@ -1,0 +1,106 @@
+#pragma once
+// The list and the file it lives in, kept in step when other programs (or a
+// second copy of this one) write that file too.
+//
+// The list shown is what the user works on; the file is rewritten whole after
+// each change. Before a save the file's identity is compared with the one this
+// program last read or wrote: unchanged, the list is written as it is (one
+// stat, no re-read); changed, the file is read again and the user's edits not
+// yet saved are applied on top, so nobody's entries are lost; gone, the list
+// shown is written whole. Saves of all copies to one file take turns through
+// a lock in the user's runtime folder. While the program runs, a change made
+// elsewhere is read in and shown, with the edits not yet saved still on top.
+
+#include "list/buzzwordfile.h"
+#include "list/fileidentity.h"
+
+#include <QFileSystemWatcher>
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+class BuzzwordList;
+
+class ListDocument : public QObject
+{
+    Q_OBJECT
+public:
+    // Files beyond this size are not lists anyone typed: never read, never written.
+    static constexpr qint64 LargestListFile = qint64(64) << 20;
+
+    // Records every AddItem, RemoveItem and Clear of `list` as an edit to save.
+    explicit ListDocument(BuzzwordList &list, QObject *parent = nullptr);
+
+    // Replaces the list by the file's entries and follows the file from then on.
+    // A missing file leaves the list as it is and is no error; the reason is
+    // returned when the file exists but could not be read (whole).
+    QString load(const QString &path);
+
+    // Asked before the list replaces an existing file this program neither read
+    // nor wrote; true lets the save go ahead.
+    using ConfirmReplace = std::function<bool(const QString &path)>;
+
+    struct SaveResult
+    {
+        enum class Status { Saved, Failed, Declined };
+        Status status = Status::Failed;
+        QString error;        // why it failed, for the user
+        bool merged = false;  // the file had changed: it was read again and the list now shows the result
+        bool ok() const { return status == Status::Saved; }
+    };
+    // Writes the list to `path`, merging with what another program wrote there.
+    // On failure or refusal the edits stay pending for the next save.
+    SaveResult save(const QString &path, const ConfirmReplace &confirmReplace);
+
+    bool hasPendingEdits() const { return !m_pending.empty(); }
+    // The absolute path of the file last read or written, followed for outside changes.
+    QString followedPath() const { return m_followed; }
+
+    // Looks at the followed file now instead of waiting for the watcher (tests).
+    void checkForOutsideChange();
+
+signals:
+    // The list was replaced by the file's entries, read again after another program changed it.
+    void reloadedFromFile();
+
+private:
+    struct Edit
+    {
+        enum class Kind { Add, Remove, Clear };
+        Kind kind;
+        QString text;
+    };
+    struct FileContents
+    {
+        BuzzwordFileRead::Status status = BuzzwordFileRead::Missing;
+        QStringList entries;
+        FileIdentity identity;
+        QString error;
+    };
+
+    static FileContents readList(const QString &path);
+    QStringList withPendingEdits(QStringList entries) const;
+    QStringList inListOrder(QStringList entries) const;
+    void showFileContents(const FileContents &contents);
+    void remember(const QString &absolutePath, const FileIdentity &identity, bool readWhole);
+    void follow(const QString &absolutePath);
+    void record(Edit edit);
+
+    BuzzwordList &m_list;
+    const QString m_lockFolder;
+    std::vector<Edit> m_pending;   // the user's edits since the last successful save, in order
+    bool m_replaying = false;      // list changes made here are not the user's edits
+
+    QString m_followed;            // absolute path of the file last read or written
+    FileIdentity m_followedIdentity;
+    bool m_followedReadWhole = false; // false: it could not be read, so it must never be overwritten
+    QHash<QString, FileIdentity> m_seen; // every file read or written in this run, as it was then
+    QString m_replaceConfirmed;    // the path the user agreed to replace, asked only once
+
+    QFileSystemWatcher m_watcher;
+    QTimer m_settle;               // gathers a burst of change notices into one look
+    bool m_saving = false;
+};

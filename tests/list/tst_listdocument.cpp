@@ -1,0 +1,374 @@
+// The list kept in step with its file when something else writes that file:
+// merging before a save, writing whole when the file is gone, keeping edits
+// after a failed save, asking before replacing another file, never writing
+// over what could not be read, and following outside changes while open.
+#include "list/buzzwordfile.h"
+#include "list/buzzwordlist.h"
+#include "list/listdocument.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Another program replacing the file, as most editors save: a new file renamed over the old.
+void replaceFile(const QString &path, const QByteArray &bytes)
+{
+    const QString temporary = path + u".other"_s;
+    QFile file(temporary);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+    QVERIFY(::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0);
+}
+
+void appendToFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::Append));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// What the editing commands do: change the list, then save.
+ListDocument::SaveResult add(BuzzwordList &list, ListDocument &document, const QString &path, const QString &text)
+{
+    list.AddItem(text);
+    return document.save(path, {});
+}
+
+ListDocument::SaveResult remove(BuzzwordList &list, ListDocument &document, const QString &path, const QString &text)
+{
+    list.RemoveItem(int(list.entries().indexOf(text)));
+    return document.save(path, {});
+}
+
+} // namespace
+
+class tst_ListDocument : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void unchangedFileIsNotReadAgain();
+    void outsideAppendBetweenTwoEdits();
+    void editsReappliedOnTheOtherVersion_data();
+    void editsReappliedOnTheOtherVersion();
+    void fileDeletedMeanwhileIsWrittenWhole();
+    void failedSaveKeepsTheEditsForTheNext();
+    void anotherExistingFileIsReplacedOnlyWhenAgreed();
+    void fileThatCannotBeReadIsNeverWritten_data();
+    void fileThatCannotBeReadIsNeverWritten();
+    void followsOutsideChangesWhileOpen();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+};
+
+void tst_ListDocument::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY2(m_dir->isValid(), qPrintable(m_dir->errorString()));
+    QVERIFY(QDir().mkdir(m_dir->filePath(u"runtime"_s)));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir->filePath(u"runtime"_s)));
+    QFile::setPermissions(m_dir->filePath(u"runtime"_s),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    m_path = m_dir->filePath(u"Buzzwords.txt"_s);
+}
+
+void tst_ListDocument::unchangedFileIsNotReadAgain()
+{
+    QVERIFY(writeBuzzwordFile(m_path, {u"alpha"_s, u"beta"_s}).isEmpty());
+    BuzzwordList list;
+    ListDocument document(list);
+    QCOMPARE(document.load(m_path), QString());
+
+    // Bytes changed behind the file's back with its identity (inode, size,
+    // time) kept: a save that only looks at the identity writes the list shown.
+    struct stat before {};
+    QVERIFY(::stat(QFile::encodeName(m_path).constData(), &before) == 0);
+    {
+        QFile file(m_path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.write("ALPHA") == 5);
+    }
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(m_path).constData(), times, 0) == 0);
+
+    const ListDocument::SaveResult saved = add(list, document, m_path, u"gamma"_s);
+    QVERIFY2(saved.ok(), qPrintable(saved.error));
+    QVERIFY(!saved.merged);
+    QCOMPARE(fileBytes(m_path), QByteArray("alpha\r\nbeta\r\ngamma\r\n"));
+    QVERIFY(!document.hasPendingEdits());
+}
+
+void tst_ListDocument::outsideAppendBetweenTwoEdits()
+{
+    QVERIFY(writeBuzzwordFile(m_path, {u"alpha"_s, u"beta"_s}).isEmpty());
+    BuzzwordList list;
+    ListDocument document(list);
+    QCOMPARE(document.load(m_path), QString());
+    QSignalSpy reloaded(&document, &ListDocument::reloadedFromFile);
+
+    QVERIFY(add(list, document, m_path, u"gamma"_s).ok());
+    appendToFile(m_path, "delta from the editor\r\nAardvark\r\n");
+    const ListDocument::SaveResult saved = add(list, document, m_path, u"epsilon"_s);
+    QVERIFY2(saved.ok(), qPrintable(saved.error));
+    QVERIFY(saved.merged);
+    QCOMPARE(reloaded.count(), 1);
+    const QStringList expected{u"Aardvark"_s, u"alpha"_s, u"beta"_s, u"delta from the editor"_s, u"epsilon"_s,
+                               u"gamma"_s};
+    QCOMPARE(list.entries(), expected);
+    QCOMPARE(decodeBuzzwords(fileBytes(m_path)), expected);
+}
+
+void tst_ListDocument::editsReappliedOnTheOtherVersion_data()
+{
+    QTest::addColumn<QStringList>("loaded");
+    QTest::addColumn<QStringList>("edits"); // "+text" adds, "-text" removes, "*" clears; one save at the end
+    QTest::addColumn<QStringList>("written"); // what the other program wrote meanwhile
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("both add") << QStringList{u"a"_s} << QStringList{u"+mine"_s} << QStringList{u"a"_s, u"theirs"_s}
+                              << QStringList{u"a"_s, u"mine"_s, u"theirs"_s};
+    QTest::newRow("remove keeps their additions")
+        << QStringList{u"a"_s, u"b"_s} << QStringList{u"-b"_s} << QStringList{u"a"_s, u"b"_s, u"theirs"_s}
+        << QStringList{u"a"_s, u"theirs"_s};
+    QTest::newRow("removal takes one of equal entries")
+        << QStringList{u"x"_s, u"x"_s} << QStringList{u"-x"_s} << QStringList{u"x"_s, u"x"_s, u"y"_s}
+        << QStringList{u"x"_s, u"y"_s};
+    QTest::newRow("removed there too") << QStringList{u"a"_s, u"b"_s} << QStringList{u"-b"_s}
+                                       << QStringList{u"a"_s, u"c"_s} << QStringList{u"a"_s, u"c"_s};
+    QTest::newRow("added there too") << QStringList{u"a"_s} << QStringList{u"+same"_s}
+                                     << QStringList{u"a"_s, u"same"_s} << QStringList{u"a"_s, u"same"_s};
+    QTest::newRow("edits in order") << QStringList{u"a"_s} << QStringList{u"+n"_s, u"-n"_s, u"+n"_s, u"-a"_s}
+                                    << QStringList{u"a"_s, u"b"_s} << QStringList{u"b"_s, u"n"_s};
+    QTest::newRow("clear removes every entry read")
+        << QStringList{u"a"_s, u"b"_s} << QStringList{u"+early"_s, u"*"_s, u"+late"_s}
+        << QStringList{u"a"_s, u"b"_s, u"theirs"_s} << QStringList{u"late"_s};
+}
+
+void tst_ListDocument::editsReappliedOnTheOtherVersion()
+{
+    QFETCH(QStringList, loaded);
+    QFETCH(QStringList, edits);
+    QFETCH(QStringList, written);
+    QFETCH(QStringList, expected);
+
+    QVERIFY(writeBuzzwordFile(m_path, loaded).isEmpty());
+    BuzzwordList list;
+    ListDocument document(list);
+    QCOMPARE(document.load(m_path), QString());
+    for (const QString &edit : edits) {
+        if (edit.startsWith(u'+'))
+            list.AddItem(edit.mid(1));
+        else if (edit.startsWith(u'-'))
+            list.RemoveItem(int(list.entries().indexOf(edit.mid(1))));
+        else
+            list.Clear();
+    }
+    replaceFile(m_path, encodeBuzzwords(written));
+
+    const ListDocument::SaveResult saved = document.save(m_path, {});
+    QVERIFY2(saved.ok(), qPrintable(saved.error));
+    QVERIFY(saved.merged);
+    QCOMPARE(list.entries(), expected);
+    QCOMPARE(fileBytes(m_path), encodeBuzzwords(expected));
+}
+
+void tst_ListDocument::fileDeletedMeanwhileIsWrittenWhole()
+{
+    QVERIFY(writeBuzzwordFile(m_path, {u"alpha"_s, u"beta"_s}).isEmpty());
+    BuzzwordList list;
+    ListDocument document(list);
+    QCOMPARE(document.load(m_path), QString());
+    QVERIFY(QFile::remove(m_path));
+
+    // While open, the list shown stays when its file goes.
+    document.checkForOutsideChange();
+    QCOMPARE(list.entries(), (QStringList{u"alpha"_s, u"beta"_s}));
+
+    const ListDocument::SaveResult saved = add(list, document, m_path, u"gamma"_s);
+    QVERIFY2(saved.ok(), qPrintable(saved.error));
+    QVERIFY(!saved.merged);
+    QCOMPARE(fileBytes(m_path), QByteArray("alpha\r\nbeta\r\ngamma\r\n"));
+}
+
+void tst_ListDocument::failedSaveKeepsTheEditsForTheNext()
+{
+    const QString folder = m_dir->filePath(u"lists"_s);
+    const QString path = folder + u"/Buzzwords.txt"_s;
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(writeBuzzwordFile(path, {u"alpha"_s}).isEmpty());
+    BuzzwordList list;
+    ListDocument document(list);
+    QCOMPARE(document.load(path), QString());
+
+    // The folder goes away (a USB stick pulled): two edits fail to save.
+    QVERIFY(QDir().rename(folder, m_dir->filePath(u"away"_s)));
+    ListDocument::SaveResult saved = add(list, document, path, u"beta"_s);
+    QCOMPARE(saved.status, ListDocument::SaveResult::Status::Failed);
+    QVERIFY(!saved.error.isEmpty());
+    saved = remove(list, document, path, u"alpha"_s);
+    QVERIFY(!saved.ok());
+    QVERIFY(document.hasPendingEdits());
+    QCOMPARE(list.entries(), QStringList{u"beta"_s});
+
+    // Back again, and meanwhile another copy wrote the file: the next save
+    // puts both failed edits on top of that version.
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(writeBuzzwordFile(path, {u"alpha"_s, u"theirs"_s}).isEmpty());
+    saved = add(list, document, path, u"gamma"_s);
+    QVERIFY2(saved.ok(), qPrintable(saved.error));
+    QVERIFY(saved.merged);
+    QVERIFY(!document.hasPendingEdits());
+    QCOMPARE(fileBytes(path), QByteArray("beta\r\ngamma\r\ntheirs\r\n"));
+    QCOMPARE(list.entries(), (QStringList{u"beta"_s, u"gamma"_s, u"theirs"_s}));
+}
+
+void tst_ListDocument::anotherExistingFileIsReplacedOnlyWhenAgreed()
+{
+    QVERIFY(writeBuzzwordFile(m_path, {u"mine"_s}).isEmpty());
+    const QString notes = m_dir->filePath(u"notes.txt"_s);
+    QVERIFY(writeBuzzwordFile(notes, {u"shopping"_s, u"dentist"_s}).isEmpty());
+    BuzzwordList list;
+    ListDocument document(list);
+    QCOMPARE(document.load(m_path), QString());
+
+    QStringList asked;
+    bool agree = false;
+    const auto confirm = [&](const QString &path) {
+        asked.append(path);
+        return agree;
+    };
+
+    list.AddItem(u"more"_s);
+    ListDocument::SaveResult saved = document.save(notes, confirm);
+    QCOMPARE(saved.status, ListDocument::SaveResult::Status::Declined);
+    QVERIFY(saved.error.contains(u"not saved"_s));
+    QCOMPARE(asked, QStringList{notes});
+    QCOMPARE(fileBytes(notes), QByteArray("shopping\r\ndentist\r\n"));
+    QVERIFY(document.hasPendingEdits());
+
+    agree = true;
+    saved = document.save(notes, confirm);
+    QVERIFY2(saved.ok(), qPrintable(saved.error));
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(fileBytes(notes), QByteArray("mine\r\nmore\r\n"));
+    QCOMPARE(document.followedPath(), QFileInfo(notes).canonicalFilePath());
+
+    // Its own files are no strangers: back to the first one, untouched since
+    // it was read, without a question; a new file needs none either.
+    list.AddItem(u"most"_s);
+    QVERIFY(document.save(m_path, confirm).ok());
+    list.AddItem(u"freshest"_s);
+    QVERIFY(document.save(m_dir->filePath(u"fresh.txt"_s), confirm).ok());
+    QCOMPARE(asked.size(), 2);
+    // But one changed by someone else since is asked about again.
+    appendToFile(notes, "dentist again\r\n");
+    agree = false;
+    list.AddItem(u"final"_s);
+    QCOMPARE(document.save(notes, confirm).status, ListDocument::SaveResult::Status::Declined);
+    QCOMPARE(asked.size(), 3);
+    QCOMPARE(fileBytes(notes), QByteArray("mine\r\nmore\r\ndentist again\r\n"));
+}
+
+void tst_ListDocument::fileThatCannotBeReadIsNeverWritten_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << u"folder"_s;
+    QTest::newRow("named pipe") << u"pipe"_s;
+    QTest::newRow("over 64 MiB") << u"huge"_s;
+}
+
+void tst_ListDocument::fileThatCannotBeReadIsNeverWritten()
+{
+    QFETCH(QString, kind);
+    const QString path = m_dir->filePath(u"odd"_s);
+    if (kind == u"folder"_s) {
+        QVERIFY(QDir().mkdir(path));
+    } else if (kind == u"pipe"_s) {
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(ListDocument::LargestListFile + 1)); // sparse: no disk space used
+    }
+    const FileIdentity before = FileIdentity::of(path);
+
+    // As the list's own file: it cannot be loaded and is never saved over.
+    BuzzwordList list;
+    ListDocument document(list);
+    QVERIFY(!document.load(path).isEmpty());
+    QCOMPARE(list.ListCount(), 0);
+    ListDocument::SaveResult saved = add(list, document, path, u"entry"_s);
+    QVERIFY(!saved.ok());
+    QVERIFY(!saved.error.isEmpty());
+    QCOMPARE(FileIdentity::of(path), before);
+
+    // As another location: refused without asking.
+    BuzzwordList other;
+    ListDocument elsewhere(other);
+    QCOMPARE(elsewhere.load(m_path), QString());
+    int asked = 0;
+    other.AddItem(u"entry"_s);
+    saved = elsewhere.save(path, [&](const QString &) {
+        ++asked;
+        return true;
+    });
+    QVERIFY(!saved.ok());
+    QCOMPARE(asked, 0);
+    QCOMPARE(FileIdentity::of(path), before);
+    QVERIFY(elsewhere.hasPendingEdits());
+}
+
+void tst_ListDocument::followsOutsideChangesWhileOpen()
+{
+    QVERIFY(writeBuzzwordFile(m_path, {u"alpha"_s}).isEmpty());
+    BuzzwordList list;
+    ListDocument document(list);
+    QCOMPARE(document.load(m_path), QString());
+    QSignalSpy reloaded(&document, &ListDocument::reloadedFromFile);
+
+    // Its own save is recognised and not read back.
+    QVERIFY(add(list, document, m_path, u"beta"_s).ok());
+    document.checkForOutsideChange();
+    QCOMPARE(reloaded.count(), 0);
+
+    // Another program's save by rename, then an append in place: each is
+    // noticed by the watcher and shown.
+    replaceFile(m_path, "alpha\r\nbeta\r\ngamma\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(list.entries(), (QStringList{u"alpha"_s, u"beta"_s, u"gamma"_s}), 20000);
+    appendToFile(m_path, "delta\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(list.ListCount(), 4, 20000);
+    QVERIFY(reloaded.count() >= 2);
+
+    // An edit that could not be saved stays on top of what comes in.
+    const QString away = m_dir->filePath(u"away"_s);
+    QVERIFY(!add(list, document, away + u"/x.txt"_s, u"pending"_s).ok());
+    replaceFile(m_path, "alpha\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(list.entries(), (QStringList{u"alpha"_s, u"pending"_s}), 20000);
+    QVERIFY(document.hasPendingEdits());
+
+    // Gone: the list shown stays.
+    QVERIFY(QFile::remove(m_path));
+    document.checkForOutsideChange();
+    QCOMPARE(list.entries(), (QStringList{u"alpha"_s, u"pending"_s}));
+}
+
+QTEST_GUILESS_MAIN(tst_ListDocument)
+#include "tst_listdocument.moc"

@@ -1,0 +1,141 @@
+// Two copies of the program open on one list file, as after a double start:
+// each one's additions and removals reach the file without dropping the
+// other's, also when both save at the same moment, and each shows what the
+// other saved.
+#include "list/buzzwordfile.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Copy
+{
+public:
+    explicit Copy(const QString &path)
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QCoreApplication::applicationDirPath() + u"/listcopy"_s, {path});
+    }
+    ~Copy()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(10000))
+            m_process.kill();
+        m_process.waitForFinished();
+    }
+
+    void send(const QString &command)
+    {
+        m_process.write((command + u'\n').toUtf8());
+        m_process.waitForBytesWritten(); // now, so the two copies work at the same time
+    }
+
+    // The copy's next answer; its commands may take long in a slow build.
+    QString answer()
+    {
+        while (!m_process.canReadLine()) {
+            if (!m_process.waitForReadyRead(60000))
+                return u"<no answer: "_s + m_process.errorString() + u'>';
+        }
+        return QString::fromUtf8(m_process.readLine()).trimmed();
+    }
+
+    QString ask(const QString &command)
+    {
+        send(command);
+        return answer();
+    }
+
+    QStringList shown()
+    {
+        const QString line = ask(u"list"_s);
+        return line == u"list"_s ? QStringList() : line.mid(5).split(u'|');
+    }
+
+private:
+    QProcess m_process;
+};
+
+QStringList fileEntries(const QString &path)
+{
+    const BuzzwordFileRead read = readBuzzwordFile(path);
+    return read.entries;
+}
+
+} // namespace
+
+class tst_TwoCopies : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void editsOfBothCopiesReachTheFile();
+    void savingAtTheSameMomentLosesNothing();
+
+private:
+    QTemporaryDir m_runtime;
+};
+
+void tst_TwoCopies::initTestCase()
+{
+    QVERIFY2(m_runtime.isValid(), qPrintable(m_runtime.errorString()));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path())); // the copies' locks meet here
+}
+
+void tst_TwoCopies::editsOfBothCopiesReachTheFile()
+{
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString path = dir.filePath(u"Buzzwords.txt"_s);
+    QVERIFY(writeBuzzwordFile(path, {u"Synergy"_s, u"Bandwidth"_s}).isEmpty());
+
+    Copy first(path), second(path);
+    QCOMPARE(first.answer(), u"loaded"_s);
+    QCOMPARE(second.answer(), u"loaded"_s);
+
+    QCOMPARE(first.ask(u"add FromFirst"_s), u"saved"_s);
+    QCOMPARE(second.ask(u"add FromSecond"_s), u"saved"_s);
+    QCOMPARE(fileEntries(path), (QStringList{u"Bandwidth"_s, u"FromFirst"_s, u"FromSecond"_s, u"Synergy"_s}));
+    QCOMPARE(second.ask(u"remove Synergy"_s), u"saved"_s);
+    const QStringList expected{u"Bandwidth"_s, u"FromFirst"_s, u"FromSecond"_s};
+    QCOMPARE(fileEntries(path), expected);
+
+    // The first copy shows the second one's changes without being touched.
+    QTRY_COMPARE_WITH_TIMEOUT(first.shown(), expected, 30000);
+    QCOMPARE(second.shown(), expected);
+}
+
+void tst_TwoCopies::savingAtTheSameMomentLosesNothing()
+{
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString path = dir.filePath(u"Buzzwords.txt"_s);
+    // A long list makes each save take a while, so the two copies' saves overlap.
+    QStringList expected;
+    for (int i = 0; i < 20000; ++i)
+        expected.append(u"entry %1"_s.arg(i));
+    QVERIFY(writeBuzzwordFile(path, expected).isEmpty());
+
+    Copy first(path), second(path);
+    QCOMPARE(first.answer(), u"loaded"_s);
+    QCOMPARE(second.answer(), u"loaded"_s);
+    constexpr int each = 60;
+    first.send(u"addmany first %1"_s.arg(each));
+    second.send(u"addmany second %1"_s.arg(each));
+    QCOMPARE(first.answer(), u"saved"_s);
+    QCOMPARE(second.answer(), u"saved"_s);
+
+    for (int i = 1; i <= each; ++i)
+        expected << u"first%1"_s.arg(i) << u"second%1"_s.arg(i);
+    QStringList inFile = fileEntries(path);
+    inFile.sort();
+    expected.sort();
+    QCOMPARE(inFile, expected);
+}
+
+QTEST_GUILESS_MAIN(tst_TwoCopies)
+#include "tst_twocopies.moc"
