@@ -29,6 +29,7 @@ public:
         qFatal("unexpected message: %s", qPrintable(request.text));
     }
     std::optional<QString> chooseFile(const FileRequest &) override { return std::nullopt; }
+    std::optional<QString> chooseSaveFile(const FileRequest &) override { return std::nullopt; }
 };
 
 // A main window holding a list of 32,767 different phrases, loaded from its file.

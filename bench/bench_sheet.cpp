@@ -88,14 +88,18 @@ public:
 class BenchHost
 {
 public:
-    BenchHost()
+    // With `longPhrases`, every phrase needs more lines than a square holds
+    // at 8 points, so every square's text is set smaller.
+    explicit BenchHost(bool longPhrases = false)
     {
         QStringList entries;
         const QStringList words{u"Synergy"_s, u"Leverage"_s, u"Paradigm shift"_s, u"Move the needle"_s,
                                 u"Circle back"_s, u"Low-hanging fruit"_s, u"Think outside the box"_s,
                                 u"Deep dive"_s, u"Bandwidth"_s, u"Touch base"_s, u"Game changer"_s, u"Win-win"_s};
-        for (int i = 0; i < 60; ++i)
-            entries.append(words[i % words.size()] + u' ' + QString::number(i));
+        const QString longTail = u" and let us take this offline before the quarterly all-hands"_s;
+        const int count = longPhrases ? 24 : 60;
+        for (int i = 0; i < count; ++i)
+            entries.append(words[i % words.size()] + u' ' + QString::number(i) + (longPhrases ? longTail : QString()));
         list.ReplaceAll(entries);
     }
     SheetContent content() const
@@ -137,9 +141,10 @@ void replay(const std::vector<Call> &calls, DrawSurface &page)
     page.EndDoc();
 }
 
+// Arguments: sheets, and 1 for long phrases.
 void BM_SheetsToPdf(benchmark::State &state)
 {
-    BenchHost host;
+    BenchHost host(state.range(1) != 0);
     for (auto _ : state) {
         for (int sheet = 0; sheet < state.range(0); ++sheet)
             host.print(host.printer);
@@ -149,7 +154,7 @@ void BM_SheetsToPdf(benchmark::State &state)
 
 void BM_SameCallsReplayedToPdf(benchmark::State &state)
 {
-    BenchHost host;
+    BenchHost host(state.range(1) != 0);
     std::vector<std::vector<Call>> sheets;
     for (int sheet = 0; sheet < state.range(0); ++sheet) {
         host.recorder.recorder.calls.clear();
@@ -167,7 +172,7 @@ void BM_SameCallsReplayedToPdf(benchmark::State &state)
 
 void BM_CardLogicOnly(benchmark::State &state)
 {
-    BenchHost host;
+    BenchHost host(state.range(1) != 0);
     for (auto _ : state) {
         for (int sheet = 0; sheet < state.range(0); ++sheet) {
             host.recorder.recorder.calls.clear();
@@ -207,7 +212,7 @@ void BM_BarePainterPdf(benchmark::State &state)
         QFont font;
         double ascent;
     };
-    std::map<std::tuple<QString, int, bool>, Face> faces;
+    std::map<std::tuple<QString, double, bool>, Face> faces;
     for (const auto &calls : sheets) {
         for (const Call &call : calls) {
             const auto key = std::make_tuple(call.font.name, call.font.size, call.font.bold);
@@ -313,6 +318,13 @@ BENCHMARK(BM_BarePainterPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SheetsToPdf)->Arg(1)->Arg(25)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SameCallsReplayedToPdf)->Arg(1)->Arg(25)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CardLogicOnly)->Arg(1)->Arg(25)->Unit(benchmark::kMillisecond);
+void sheetArguments(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->ArgsProduct({{1, 25}, {0, 1}})->ArgNames({"sheets", "long"})->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_SheetsToPdf)->Apply(sheetArguments);
+BENCHMARK(BM_SameCallsReplayedToPdf)->Apply(sheetArguments);
+BENCHMARK(BM_CardLogicOnly)->Apply(sheetArguments);
 
 int main(int argc, char **argv)
 {

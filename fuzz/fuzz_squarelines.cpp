@@ -58,7 +58,7 @@ public:
     double TextHeight(const QString &) override { return 200; }
     SurfaceFont Font() const override { return {}; }
     void SetFontName(const QString &) override {}
-    void SetFontSize(int) override {}
+    void SetFontSize(double) override {}
     void SetFontBold(bool) override {}
     void SetCurrentX(double) override {}
     void SetCurrentY(double) override {}

@@ -1,16 +1,19 @@
 #include "cards/headcount.h"
-
 #include "cards/cardwords.h"
 #include "list/buzzwordlist.h"
 
 #include <QSet>
 
-int honestHeadcount(const BuzzwordList &list)
+int UsableBuzzwordCount(const BuzzwordList &list, int enough)
 {
+    const QString centre = QString::fromLatin1(CentreText);
     QSet<QString> different;
     for (const QString &entry : list.entries()) {
-        if (!entry.isEmpty() && entry != QLatin1String(CentreText))
-            different.insert(entry);
+        if (entry.isEmpty() || entry == centre)
+            continue;
+        different.insert(entry);
+        if (different.size() >= enough)
+            break;
     }
     return int(different.size());
 }

@@ -1,9 +1,12 @@
 #pragma once
-// How many phrases a list really offers a card: the different entries that
-// are neither empty nor the centre square's own text. A card needs 24.
+// How many buzzwords a list really offers a card: the different texts that
+// are neither empty nor the centre's hidden "Bite Me", compared exactly as
+// the card filling compares them. Repeats, an empty line or "Bite Me" count
+// as entries of the list but can never fill a square.
 
 class BuzzwordList;
 
-inline constexpr int PhrasesPerCard = 24;
+inline constexpr int MinimumBuzzwords = 24;
 
-int honestHeadcount(const BuzzwordList &list);
+// The number of such texts, counted up to `enough` at most (counting stops there).
+int UsableBuzzwordCount(const BuzzwordList &list, int enough = MinimumBuzzwords);

@@ -1,20 +1,12 @@
 #include "cards/pagetarget.h"
+#include "cards/paperfit.h"
 #include "cards/printcards.h"
 #include "cards/squaretext.h"
 
-namespace {
-// The page layout allows a fixed 15 twips per grid line (6 across and 7 down
-// per card), whatever the device's pixels.
-constexpr int GridLineTwips = 15;
-} // namespace
-
 SheetMargins printerMargins(double scaleWidth, double scaleHeight)
 {
-    const double blockWidth = (CardsAcross - 1) * CardGapX + CardsAcross * 5 * CellSize
-                              + CardsAcross * 6 * GridLineTwips;
-    const double blockHeight = (CardsDown - 1) * CardGapY + CardsDown * 6 * CellSize
-                               + CardsDown * 7 * GridLineTwips;
-    return {roundHalfEven((scaleWidth - blockWidth) / 2), roundHalfEven((scaleHeight - blockHeight) / 2)};
+    return {roundHalfEven((scaleWidth - PrinterBlockWidth()) / 2),
+            roundHalfEven((scaleHeight - PrinterBlockHeight()) / 2)};
 }
 
 PageTarget::PageTarget(PageOpener open) : m_open(std::move(open))
@@ -23,10 +15,15 @@ PageTarget::PageTarget(PageOpener open) : m_open(std::move(open))
 
 PageTarget::~PageTarget() = default;
 
-SheetMargins PageTarget::begin(const QString &)
+SheetMargins PageTarget::begin(const QString &header)
 {
     m_page = m_open();
-    // Read before any font is set.
+    // Read before any font is set. Paper too small for the sheet gets it
+    // smaller; its header band is at least what the preview gives it, three
+    // lines of the page's first font.
+    const double scale = PaperScale(m_page->ScaleWidth(), m_page->ScaleHeight(), 3 * m_page->TextHeight(header));
+    if (scale < 1)
+        m_page->SetDrawingScale(scale);
     return printerMargins(m_page->ScaleWidth(), m_page->ScaleHeight());
 }
 

@@ -1,6 +1,7 @@
 #include "cards/printcards.h"
 #include "cards/cardwords.h"
 #include "cards/fillcard.h"
+#include "cards/squarefit.h"
 #include "cards/squaretext.h"
 #include "list/buzzwordlist.h"
 #include "surface/drawsurface.h"
@@ -44,7 +45,7 @@ void drawCard(DrawSurface &surface, CardWords &words, SquareLayouts &layouts, co
             else if (!words[counter].isEmpty()) {
                 auto layout = layouts.constFind(words[counter]);
                 if (layout == layouts.cend())
-                    layout = layouts.insert(words[counter], LayOutSquareText(words[counter], surface));
+                    layout = layouts.insert(words[counter], FitSquareText(words[counter], surface));
                 PrintSquareLayout(*layout, left, top, surface);
             }
         }
@@ -57,15 +58,18 @@ void drawSheet(DrawSurface &surface, const SheetMargins &margins, const SheetCon
     surface.SetFontSize(10);
     surface.SetFontBold(true);
 
-    const QString &header = content.header;
-    surface.SetCurrentY((double(margins.top) - surface.TextHeight(header)) / 2);
-    surface.SetCurrentX((surface.ScaleWidth() - surface.TextWidth(header)) / 2);
-    surface.Print(header);
+    const FittedLine header = FitLine(content.header, surface.ScaleWidth(), SmallestLinePoints, surface);
+    surface.SetFontSize(header.points);
+    surface.SetCurrentY((double(margins.top) - surface.TextHeight(header.text)) / 2);
+    surface.SetCurrentX((surface.ScaleWidth() - surface.TextWidth(header.text)) / 2);
+    surface.Print(header.text);
 
-    const QString &footer = content.footer;
-    surface.SetCurrentY(surface.ScaleHeight() - (double(margins.top) + surface.TextHeight(footer)) / 2);
-    surface.SetCurrentX((surface.ScaleWidth() - surface.TextWidth(footer)) / 2);
-    surface.Print(footer);
+    surface.SetFontSize(10);
+    const FittedLine footer = FitLine(content.footer, surface.ScaleWidth(), SmallestLinePoints, surface);
+    surface.SetFontSize(footer.points);
+    surface.SetCurrentY(surface.ScaleHeight() - (double(margins.top) + surface.TextHeight(footer.text)) / 2);
+    surface.SetCurrentX((surface.ScaleWidth() - surface.TextWidth(footer.text)) / 2);
+    surface.Print(footer.text);
 
     surface.SetFontSize(8);
     surface.SetFontBold(false);

@@ -69,7 +69,7 @@ qsizetype shortestReaching(QStringView text, double limit, DrawSurface &surface)
 
 } // namespace
 
-QStringList SquareLines(const QString &text, DrawSurface &surface)
+QStringList SquareLines(const QString &text, DrawSurface &surface, qsizetype maxLines)
 {
     // Each line is the longest part before a space that fits, spaces tried
     // from the right; the space at the break is dropped. With no such space
@@ -77,7 +77,7 @@ QStringList SquareLines(const QString &text, DrawSurface &surface)
     // one character, so breaking always moves on).
     QStringList lines;
     qsizetype offset = 0;
-    while (offset < text.size()) {
+    while (offset < text.size() && (maxLines < 0 || lines.size() < maxLines)) {
         const QStringView rest = QStringView(text).mid(offset);
         const qsizetype reach = shortestReaching(rest, RoundedFit, surface);
         if (reach > rest.size()) {
@@ -108,6 +108,7 @@ qint64 SquareBlockHeight(const QStringList &lines, DrawSurface &surface)
 SquareLayout LayOutSquareText(const QString &text, DrawSurface &surface)
 {
     SquareLayout layout;
+    layout.points = surface.Font().size;
     layout.lines = SquareLines(text, surface);
     layout.blockHeight = SquareBlockHeight(layout.lines, surface);
     for (const QString &line : layout.lines) {
@@ -119,12 +120,17 @@ SquareLayout LayOutSquareText(const QString &text, DrawSurface &surface)
 
 void PrintSquareLayout(const SquareLayout &layout, double left, double top, DrawSurface &surface)
 {
+    const double points = surface.Font().size;
+    if (layout.points != points)
+        surface.SetFontSize(layout.points);
     for (qsizetype i = 0; i < layout.lines.size(); ++i) {
         surface.SetCurrentX(left + CellSize / 2.0 - double(layout.roundedWidths.at(i) / 2));
         surface.SetCurrentY(top + CellSize / 2.0 - double(layout.blockHeight / 2)
                             + double(i) * layout.lineHeights.at(i) * LineSpacing);
         surface.Print(layout.lines.at(i));
     }
+    if (layout.points != points)
+        surface.SetFontSize(points);
 }
 
 void PrintSquareText(const QString &text, double left, double top, DrawSurface &surface)

@@ -14,8 +14,9 @@ inline constexpr double LineSpacing = 1.1;
 // before `limit`; 0 when there is none or `limit` is below 1.
 int LastInStr(const QString &text, const QString &find, int limit);
 
-// The lines of one square, in the surface's current font.
-QStringList SquareLines(const QString &text, DrawSurface &surface);
+// The lines of one square, in the surface's current font; with `maxLines` of
+// 0 or more, breaking stops after that many lines.
+QStringList SquareLines(const QString &text, DrawSurface &surface, qsizetype maxLines = -1);
 
 // Height of the block of lines: each line adds 1.1 line heights, rounded after each line.
 qint64 SquareBlockHeight(const QStringList &lines, DrawSurface &surface);
@@ -27,11 +28,13 @@ struct SquareLayout
     QList<qint64> roundedWidths; // of each line
     QList<double> lineHeights;   // of each line
     qint64 blockHeight = 0;
+    double points = 8; // the font size the lines were broken in
 };
 SquareLayout LayOutSquareText(const QString &text, DrawSurface &surface);
+// Prints the lines in the layout's font size; the surface's font is as it was afterwards.
 void PrintSquareLayout(const SquareLayout &layout, double left, double top, DrawSurface &surface);
 
-// Prints the text centred in the square whose top-left corner is (left, top).
+// Prints the text centred in the square whose top-left corner is (left, top), as it breaks.
 void PrintSquareText(const QString &text, double left, double top, DrawSurface &surface);
 
 // Rounds to the nearest whole number, a half going to the even neighbour.

@@ -71,8 +71,8 @@ int runSheetsCommand(const CommandLine &command, int &argc, char **argv)
     }
     BuzzwordList list;
     list.ReplaceAll(read.entries);
-    if (const int phrases = honestHeadcount(list); phrases < PhrasesPerCard)
-        return fail(u"%1: %2 different phrases; a card needs %3"_s.arg(shownList).arg(phrases).arg(PhrasesPerCard));
+    if (const int phrases = UsableBuzzwordCount(list); phrases < MinimumBuzzwords)
+        return fail(u"%1: %2 different phrases; a card needs %3"_s.arg(shownList).arg(phrases).arg(MinimumBuzzwords));
 
     const SheetContent content{command.header, command.footer, list, cardRandom(), ScreenMetrics::primary()};
     if (command.action == CommandLine::Action::Print)

@@ -18,6 +18,7 @@ MessageRequest::Answer QtDialogs::message(const MessageRequest &request)
     case MessageRequest::Icon::Critical: box.setIcon(QMessageBox::Critical); break;
     case MessageRequest::Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
     case MessageRequest::Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case MessageRequest::Icon::Information: box.setIcon(QMessageBox::Information); break;
     }
     if (request.buttons == MessageRequest::Buttons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

@@ -10,7 +10,7 @@ class QWidget;
 
 struct MessageRequest
 {
-    enum class Icon { Critical, Exclamation, Question };
+    enum class Icon { Critical, Exclamation, Question, Information };
     enum class Buttons { Ok, YesNo };
     enum class Answer { Ok, Yes, No };
 

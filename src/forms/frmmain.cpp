@@ -1,5 +1,6 @@
 #include "forms/frmmain.h"
 
+#include "cards/headcount.h"
 #include "cards/pagetarget.h"
 #include "cards/pdfsheets.h"
 #include "cards/printcards.h"
@@ -12,6 +13,7 @@
 #include "forms/playwindow.h"
 #include "forms/preview.h"
 #include "forms/previewtarget.h"
+#include "forms/printrun.h"
 #include "forms/stepkeys.h"
 #include "forms/updown.h"
 #include "forms/windowaccessible.h"
@@ -103,7 +105,7 @@ QPushButton *button(QWidget *parent, const char *objectName, const QString &capt
 frmMain::frmMain(Dialogs &dialogs, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_dialogs(dialogs)
+      m_dialogs(dialogs), m_serviceTimeout(PrintServiceTimeout)
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(tr("Quibbleton"));
@@ -138,7 +140,10 @@ frmMain::frmMain(Dialogs &dialogs, QWidget *parent)
     txtHeader->setFocus();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    delete m_preview; // a window of its own, not a child
+}
 
 QRect frmMain::pixels(int left, int top, int width, int height) const
 {
@@ -387,6 +392,8 @@ void frmMain::Form_Unload()
     if (m_document.hasPendingEdits())
         SaveBuzzwords();
     SaveBuzzwordPath();
+    if (m_run)
+        m_run->cancel();
     if (m_preview)
         m_preview->close();
     QCoreApplication::quit();
@@ -609,6 +616,9 @@ void frmMain::btnPrint_Click()
 
 void frmMain::printCommand(bool preview)
 {
+    if (m_run)
+        return; // a run is going on: this click came through the keyboard's back door
+    // Repeats, an empty entry and "Bite Me" can never fill a square.
     if (RefuseShortList(m_buzzwords, m_dialogs))
         return;
     setCursor(Qt::WaitCursor);
@@ -616,8 +626,22 @@ void frmMain::printCommand(bool preview)
         PrintCards(u"Form"_s);
     } else {
         const int sheets = copiesWanted();
-        for (int sheet = 1; sheet <= sheets; ++sheet)
+        m_pausedPrinter.clear();
+        m_pausedShown = false;
+        PrintRun run(*this);
+        m_run = &run;
+        run.run(sheets, [this, sheets](int sheet) {
+            m_sheetFailed = false;
             PrintCards(u"Printer"_s, tr("Quibbleton sheet %1 of %2").arg(sheet).arg(sheets));
+            if (!m_sheetFailed && !m_pausedPrinter.isEmpty() && !m_pausedShown) {
+                m_pausedShown = true;
+                m_dialogs.message({tr("Quibbleton"),
+                                   tr("The printer %1 is paused. The sheets wait in its queue until it is resumed.")
+                                       .arg(m_pausedPrinter),
+                                   m_pausedMessage, MessageRequest::Icon::Information});
+            }
+        });
+        m_run = nullptr;
     }
     unsetCursor();
 }
@@ -675,7 +699,12 @@ void frmMain::PrintCards(const QString &target, const QString &jobName)
     if (target == u"Printer"_s) {
         PageTarget printer([&]() -> std::unique_ptr<PrinterPage> {
             try {
-                return PrinterSurface::openDefaultPrinter(jobName);
+                auto page = PrinterSurface::openDefaultPrinter(jobName, {}, m_serviceTimeout);
+                if (page->queueState().stopped) {
+                    m_pausedPrinter = page->printer().printerName();
+                    m_pausedMessage = page->queueState().stateMessage;
+                }
+                return page;
             } catch (const NoDefaultPrinter &none) {
                 throw SurfaceError(none.reason() + u'\n'
                                    + tr("The sheets can be saved as a PDF file instead: choose \"Save as PDF…\" "
@@ -696,13 +725,18 @@ void frmMain::PrintCards(const QString &target, const QString &jobName)
 
 void frmMain::showPreview()
 {
-    if (!m_preview)
-        m_preview = new Preview(this);
+    // A window of its own, so either window can be brought to the front.
+    if (!m_preview) {
+        m_preview = new Preview;
+        m_preview->setWindowIcon(windowIcon()); // not inherited without a parent
+    }
+    m_preview->Clear();
     m_preview->Show();
 }
 
 void frmMain::showSheetError(const QString &reason)
 {
+    m_sheetFailed = true;
     m_dialogs.message({tr("Quibbleton"), tr("Error"), reason, MessageRequest::Icon::Critical});
 }
 

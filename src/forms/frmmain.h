@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <functional>
 #include <QWidget>
+#include <chrono>
 
 class QAction;
 class QCheckBox;
@@ -25,6 +26,7 @@ class QLineEdit;
 class QListView;
 class QPushButton;
 class QTabWidget;
+class PrintRun;
 class UpDown;
 
 class frmMain : public QWidget
@@ -47,12 +49,14 @@ public:
     BuzzwordList &buzzwordList() { return m_buzzwords; }
     ListDocument &listDocument() { return m_document; }
     Preview *preview() const { return m_preview; }
+    // How long a sheet waits for a print service that does not answer.
+    void setPrintServiceTimeout(std::chrono::milliseconds timeout) { m_serviceTimeout = timeout; }
 
     // One sheet: exactly "Printer" prints it on the default printer as the
     // job `jobName`; any other target draws it in the preview window. A
     // failure shows the "Error" box.
     void PrintCards(const QString &target, const QString &jobName = {});
-    // Shows the preview window, creating it blank when it is closed.
+    // Shows the preview window blank: created when it is closed, cleared when open.
     void showPreview();
     // What a sheet shows now: the texts of txtHeader and txtFooter and the list.
     SheetContent sheetContent() const;
@@ -110,6 +114,12 @@ private:
     QMenu *m_sheetMenu = nullptr;
     QAction *m_savePdf = nullptr;
     QString m_pdfFolder; // where the last PDF was saved
+    std::chrono::milliseconds m_serviceTimeout;
+    PrintRun *m_run = nullptr;   // the run going on, if any
+    bool m_sheetFailed = false;
+    QString m_pausedPrinter;     // the paused queue the run's sheets wait in
+    QString m_pausedMessage;
+    bool m_pausedShown = false;
 
     QTabWidget *SSTab1 = nullptr;
     QLineEdit *txtHeader = nullptr;

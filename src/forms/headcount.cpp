@@ -14,8 +14,7 @@ QString tr(const char *text)
 
 bool RefuseShortList(const BuzzwordList &list, Dialogs &dialogs, QWidget *over)
 {
-    const int headcount = list.ListCount();
-    if (headcount >= MinimumBuzzwords)
+    if (UsableBuzzwordCount(list) >= MinimumBuzzwords)
         return false;
     const QString title = tr("Insufficient Buzzword Headcount");
     MessageRequest first{title, tr("This duh-sn't work very well\nwith less than 24 buzzwords..."), {},

@@ -3,11 +3,11 @@
 // is refused with the two "Insufficient Buzzword Headcount" boxes, the same
 // for a printed sheet and for a card played on screen.
 
+#include "cards/headcount.h"
+
 class BuzzwordList;
 class Dialogs;
 class QWidget;
-
-inline constexpr int MinimumBuzzwords = 24;
 
 // True, after telling the user, when the list is too short to fill a card.
 // The boxes open over `over` (none: the main window).

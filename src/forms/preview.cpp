@@ -35,6 +35,13 @@ void Preview::Show()
     raise();
 }
 
+void Preview::Clear()
+{
+    endPainting();
+    m_memory.fill(Qt::white);
+    update();
+}
+
 void Preview::growMemory(QSize logicalSize)
 {
     const qreal ratio = devicePixelRatioF();

@@ -21,6 +21,8 @@ public:
     DrawSurface &surface() { return m_surface; }
     FormWindow &window() { return m_window; }
     void Show();
+    // Blank white again, before a new sheet is drawn; the font stays as it was.
+    void Clear();
 
     // What has been drawn so far, at the screen's device pixel ratio.
     QImage drawing();

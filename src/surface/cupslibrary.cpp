@@ -35,6 +35,22 @@ CupsLibrary CupsLibrary::load(const QString &name, int version)
     resolve(cups.cupsGetNamedDest, "cupsGetNamedDest");
     resolve(cups.cupsGetOption, "cupsGetOption");
     resolve(cups.cupsFreeDests, "cupsFreeDests");
+    resolve(cups.cupsServer, "cupsServer");
+    resolve(cups.ippPort, "ippPort");
+    resolve(cups.cupsEncryption, "cupsEncryption");
+    resolve(cups.httpConnect2, "httpConnect2");
+    resolve(cups.httpClose, "httpClose");
+    resolve(cups.httpAssembleURIf, "httpAssembleURIf");
+    resolve(cups.ippNewRequest, "ippNewRequest");
+    resolve(cups.ippAddString, "ippAddString");
+    resolve(cups.ippAddStrings, "ippAddStrings");
+    resolve(cups.cupsDoRequest, "cupsDoRequest");
+    resolve(cups.ippGetStatusCode, "ippGetStatusCode");
+    resolve(cups.ippFindAttribute, "ippFindAttribute");
+    resolve(cups.ippGetBoolean, "ippGetBoolean");
+    resolve(cups.ippGetInteger, "ippGetInteger");
+    resolve(cups.ippGetString, "ippGetString");
+    resolve(cups.ippDelete, "ippDelete");
     if (!missing.isEmpty())
         throw SurfaceError(tr("The print system's library %1 lacks %2.")
                                .arg(library.fileName(), missing.join(u", "_s)));

@@ -38,7 +38,8 @@ public:
 
     virtual SurfaceFont Font() const = 0;
     virtual void SetFontName(const QString &name) = 0;
-    virtual void SetFontSize(int points) = 0;
+    // Whole or half points.
+    virtual void SetFontSize(double points) = 0;
     virtual void SetFontBold(bool bold) = 0;
 
     // Top-left corner of the next printed text.
@@ -64,4 +65,8 @@ class PrinterPage : public virtual DrawSurface
 public:
     // Cancels an unfinished job, so nothing half drawn is sent.
     virtual void Abort() = 0;
+    // Draws everything `factor` times its size (0 < factor <= 1) from the
+    // drawable area's top-left corner; ScaleWidth and ScaleHeight grow by
+    // 1 / factor, so a sheet laid out on them fits the paper.
+    virtual void SetDrawingScale(double factor) = 0;
 };

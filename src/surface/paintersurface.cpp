@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 PainterSurface::PainterSurface(const SurfaceFont &initialFont) : m_font(initialFont)
 {
 }
@@ -13,8 +15,17 @@ const QFontMetricsF &PainterSurface::metrics()
             m_familyName = m_font.name;
             m_family = resolveFontFamily(m_font.name);
         }
-        m_qfont = twipsFont(m_font, m_family);
-        m_metrics.emplace(m_qfont);
+        const auto known = std::find_if(m_knownFonts.cbegin(), m_knownFonts.cend(), [this](const KnownFont &k) {
+            return k.font == m_font && k.family == m_family;
+        });
+        if (known != m_knownFonts.cend()) {
+            m_qfont = known->qfont;
+            m_metrics.emplace(known->metrics);
+        } else {
+            m_qfont = twipsFont(m_font, m_family);
+            m_metrics.emplace(m_qfont);
+            m_knownFonts.push_back({m_font, m_family, m_qfont, *m_metrics});
+        }
         m_fontStale = false;
     }
     return *m_metrics;
@@ -36,7 +47,7 @@ void PainterSurface::SetFontName(const QString &name)
     fontChanged();
 }
 
-void PainterSurface::SetFontSize(int points)
+void PainterSurface::SetFontSize(double points)
 {
     m_font.size = points;
     fontChanged();

@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QPen>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -24,7 +25,7 @@ public:
 
     SurfaceFont Font() const override { return m_font; }
     void SetFontName(const QString &name) override;
-    void SetFontSize(int points) override;
+    void SetFontSize(double points) override;
     void SetFontBold(bool bold) override;
 
     void SetCurrentX(double x) override { m_currentX = x; }
@@ -58,6 +59,17 @@ private:
     QString m_family;     // looking a face up is slow: only when the name changes
     QFont m_qfont;
     std::optional<QFontMetricsF> m_metrics;
+    // Fonts used so far: fitting text tries one size after another, and
+    // building a font and its metrics again each time costs more than
+    // measuring with them.
+    struct KnownFont
+    {
+        SurfaceFont font;
+        QString family;
+        QFont qfont;
+        QFontMetricsF metrics;
+    };
+    std::vector<KnownFont> m_knownFonts;
     bool m_fontStale = true;
     double m_currentX = 0;
     double m_currentY = 0;

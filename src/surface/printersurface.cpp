@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QPrinterInfo>
 
-#include "surface/cupslibrary.h"
 #include "surface/screenmetrics.h"
 
 namespace {
@@ -11,23 +10,6 @@ QString tr(const char *text)
 {
     return QCoreApplication::translate("PrinterSurface", text);
 }
-// Qt takes a job for a queue that refuses jobs without a word and drops it;
-// CUPS itself knows whether the queue accepts them.
-bool acceptsJobs(const QString &printerName)
-{
-    const QByteArray name = printerName.section(u'/', 0, 0).toLocal8Bit();
-    const QByteArray instance = printerName.section(u'/', 1).toLocal8Bit();
-    const CupsLibrary &cups = CupsLibrary::get();
-    cups_dest_t *destination = cups.cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(),
-                                                instance.isEmpty() ? nullptr : instance.constData());
-    if (!destination)
-        return true; // unknown here: let the job itself tell
-    const char *accepting = cups.cupsGetOption("printer-is-accepting-jobs", destination->num_options, destination->options);
-    const bool accepts = !accepting || qstrcmp(accepting, "false") != 0;
-    cups.cupsFreeDests(1, destination);
-    return accepts;
-}
-
 } // namespace
 
 QPageSize PrinterSurface::defaultPrinterPaper()
@@ -36,31 +18,43 @@ QPageSize PrinterSurface::defaultPrinterPaper()
     return info.isNull() ? QPageSize() : info.defaultPageSize();
 }
 
-std::unique_ptr<PrinterSurface> PrinterSurface::openDefaultPrinter(const QString &documentName, const QPageSize &paper)
+std::unique_ptr<PrinterSurface> PrinterSurface::openDefaultPrinter(const QString &documentName,
+                                                                   const QPageSize &paper,
+                                                                   std::chrono::milliseconds timeout)
 {
-    // Without a printer QPrinter silently becomes a PDF writer: check first.
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        throw NoDefaultPrinter(tr("No default printer is set up."));
-    if (info.state() == QPrinter::Error)
-        throw SurfaceError(tr("The printer %1 has stopped after an error. Check it, then print again.")
-                               .arg(info.printerName()));
-    if (!acceptsJobs(info.printerName()))
-        throw SurfaceError(tr("The printer %1 is not accepting jobs.").arg(info.printerName()));
-    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    if (!printer->isValid())
-        throw SurfaceError(tr("The printer %1 cannot be used.").arg(info.printerName()));
-    // Otherwise QPrinter takes A4 even on a Letter queue.
-    const QPageSize printerPaper = info.defaultPageSize();
-    if (paper.isValid())
-        printer->setPageSize(paper);
-    else if (printerPaper.isValid())
-        printer->setPageSize(printerPaper);
-    printer->setDocName(documentName);
-    return std::make_unique<PrinterSurface>(std::move(printer));
+    return callPrintService<std::unique_ptr<PrinterSurface>>(
+        [documentName, paper, timeout] {
+            if (!printServiceRunning())
+                throw NoDefaultPrinter(tr("The print service is not running."));
+            // Without a printer QPrinter silently becomes a PDF writer: check first.
+            const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+            if (info.isNull())
+                throw NoDefaultPrinter(tr("No default printer is set up."));
+            // Qt takes a job for a queue that refuses jobs without a word and
+            // drops it. A paused or stopped queue that accepts jobs holds them
+            // until it is resumed: the sheets go to it.
+            const QueueState queue = queryQueue(info.printerName());
+            if (!queue.accepting)
+                throw SurfaceError(tr("The printer %1 is not accepting jobs.").arg(info.printerName()));
+            auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+            if (!printer->isValid())
+                throw SurfaceError(tr("The printer %1 cannot be used.").arg(info.printerName()));
+            // Otherwise QPrinter takes A4 even on a Letter queue.
+            const QPageSize printerPaper = info.defaultPageSize();
+            if (paper.isValid())
+                printer->setPageSize(paper);
+            else if (printerPaper.isValid())
+                printer->setPageSize(printerPaper);
+            printer->setDocName(documentName);
+            auto surface = std::make_unique<PrinterSurface>(std::move(printer), timeout);
+            surface->m_queue = queue;
+            return surface;
+        },
+        timeout);
 }
 
-PrinterSurface::PrinterSurface(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer))
+PrinterSurface::PrinterSurface(std::unique_ptr<QPrinter> printer, std::chrono::milliseconds timeout)
+    : m_printer(std::move(printer)), m_timeout(timeout)
 {
 }
 
@@ -68,12 +62,17 @@ PrinterSurface::~PrinterSurface() = default;
 
 double PrinterSurface::ScaleWidth() const
 {
-    return m_printer->pageRect(QPrinter::DevicePixel).width() * TwipsPerInch / m_printer->resolution();
+    return m_printer->pageRect(QPrinter::DevicePixel).width() * TwipsPerInch / m_printer->resolution() / m_scale;
 }
 
 double PrinterSurface::ScaleHeight() const
 {
-    return m_printer->pageRect(QPrinter::DevicePixel).height() * TwipsPerInch / m_printer->resolution();
+    return m_printer->pageRect(QPrinter::DevicePixel).height() * TwipsPerInch / m_printer->resolution() / m_scale;
+}
+
+void PrinterSurface::SetDrawingScale(double factor)
+{
+    m_scale = factor;
 }
 
 void PrinterSurface::keep(Call call)
@@ -139,9 +138,20 @@ void PrinterSurface::draw(const Call &call)
 
 void PrinterSurface::EndDoc()
 {
+    // The page that goes to the service takes the printer and the calls
+    // along: should the service stop answering, it finishes alone.
+    auto page = std::make_shared<PrinterSurface>(std::move(m_printer), m_timeout);
+    page->m_calls = std::move(m_calls);
+    page->m_scale = m_scale;
+    m_calls.clear();
+    callPrintService<void>([page = std::move(page)] { page->send(); }, m_timeout);
+}
+
+void PrinterSurface::send()
+{
     if (!m_painter.begin(m_printer.get()))
         throw SurfaceError(tr("The printer %1 did not accept the job.").arg(m_printer->printerName()));
-    const double devicePerTwip = m_printer->resolution() / TwipsPerInch;
+    const double devicePerTwip = m_printer->resolution() / TwipsPerInch * m_scale;
     m_painter.scale(devicePerTwip, devicePerTwip);
     m_painter.setRenderHint(QPainter::Antialiasing);
     m_painter.setRenderHint(QPainter::TextAntialiasing);

@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 QString resolveFontFamily(const QString &name)
@@ -22,8 +24,12 @@ QString resolveFontFamily(const QString &name)
 QFont twipsFont(const SurfaceFont &font, const QString &family)
 {
     QFont result(family);
+    // Characters the face lacks come from the system's fallback faces, the
+    // outline emoji face first: a colour emoji face is bitmaps, which Qt's
+    // printing turns into black bars.
+    result.setFamilies(QStringList{family, QStringLiteral("Symbola")});
     result.setStyleHint(QFont::SansSerif);
-    result.setPixelSize(font.size * 20);
+    result.setPixelSize(int(std::lround(font.size * 20)));
     result.setBold(font.bold);
     result.setHintingPreference(QFont::PreferNoHinting);
     result.setKerning(false);

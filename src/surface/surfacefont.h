@@ -11,7 +11,7 @@ inline constexpr auto SheetFontName = "MS Sans Serif";
 struct SurfaceFont
 {
     QString name = QString::fromLatin1(SheetFontName);
-    int size = 8; // points
+    double size = 8; // points, whole or half
     bool bold = false;
     bool operator==(const SurfaceFont &) const = default;
 };
@@ -22,5 +22,6 @@ QString resolveFontFamily(const QString &name);
 // A font measured in twips: its pixel size is the point size times 20, with
 // hinting off, so a text measures the same on every device and a square
 // breaks into the same lines on paper as on screen.
-// `family` is the installed family standing for font.name (resolveFontFamily).
+// `family` is the installed family standing for font.name (resolveFontFamily);
+// emoji come from the outline face Symbola when it is installed.
 QFont twipsFont(const SurfaceFont &font, const QString &family);

@@ -1,5 +1,6 @@
 // Drawing a sheet on recording printer pages: margins, the order of cards and
 // squares, the tiles, the header and footer, failures.
+#include "cards/paperfit.h"
 #include "cards/printcards.h"
 #include "support/testhost.h"
 
@@ -27,6 +28,8 @@ class tst_PrintCards : public QObject
 private slots:
     void margins_data();
     void margins();
+    void sheetScaledToSmallPaper_data();
+    void sheetScaledToSmallPaper();
     void cardsAndSquaresInOrder();
     void tilesAndTextsInTheirSquares();
     void headerAndFooterCentred();
@@ -54,6 +57,56 @@ void tst_PrintCards::margins()
     const SheetMargins margins = printerMargins(width, height);
     QCOMPARE(margins.left, left);
     QCOMPARE(margins.top, top);
+}
+
+void tst_PrintCards::sheetScaledToSmallPaper_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<double>("scale");
+    // The recording page's header band: 3 lines of 200 twips. A sheet needs
+    // 10380 twips across and 12410 + 2 x 600 down.
+    QTest::newRow("A4, fits") << 11520.0 << 15120.0 << 1.0;
+    QTest::newRow("just fits") << 10380.0 << 13610.0 << 1.0;
+    QTest::newRow("A5: too narrow") << 7320.0 << 10460.0 << 7320.0 / 10380;
+    QTest::newRow("Letter, wide margins") << 7920.0 << 12960.0 << 7920.0 / 10380;
+    QTest::newRow("6 x 4 in label: too low") << 8640.0 << 5760.0 << 5760.0 / 13610;
+}
+
+// Paper too small for the sheet gets all of it, drawn smaller by one factor:
+// everything lies inside the page the drawing sees, which is the paper's
+// printable area grown by 1 / factor. Where the sheet fits, nothing changes.
+void tst_PrintCards::sheetScaledToSmallPaper()
+{
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(double, scale);
+    QCOMPARE(PaperScale(width, height, 600), scale);
+
+    TestHost host;
+    host.fillList(30);
+    host.header = QString(200, u'H');
+    host.printerWidth = width;
+    host.printerHeight = height;
+    host.printSheet();
+    QVERIFY2(host.errors.isEmpty(), qPrintable(host.errors.join(u'\n')));
+    QCOMPARE(host.printedPages.size(), 1);
+    const QRectF page(0, 0, width / scale, height / scale);
+    for (const RecordedCall &call : host.printedPages.first()) {
+        QRectF box;
+        if (call.kind == RecordedCall::Print)
+            box = QRectF(call.x, call.y, call.text.size() * call.font.size * 12.5, call.font.size * 25);
+        else if (call.kind == RecordedCall::Line)
+            box = QRectF(QPointF(call.x, call.y), QPointF(call.x2, call.y2));
+        else if (call.kind == RecordedCall::PaintPicture)
+            box = QRectF(call.x, call.y, call.x2, call.y2);
+        else
+            continue;
+        const QRectF allowed = page.adjusted(-0.01, -0.01, 0.01, 0.01);
+        QVERIFY2(allowed.contains(box.topLeft()) && allowed.contains(box.bottomRight()),
+                 qPrintable(u"\"%1\" at (%2, %3) %4 x %5"_s.arg(call.text).arg(box.x()).arg(box.y())
+                                .arg(box.width()).arg(box.height())));
+    }
 }
 
 void tst_PrintCards::cardsAndSquaresInOrder()

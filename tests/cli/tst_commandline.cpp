@@ -166,7 +166,7 @@ void tst_CommandLine::answersAndRefusals_data()
         << QStringList{u"--pdf"_s, u"no/such/folder/cards.pdf"_s, u"--list"_s, u"30.txt"_s} << 1 << QString()
         << u"no/such/folder/cards.pdf"_s;
     QTest::newRow("no printer") << QStringList{u"--print"_s, u"--list"_s, u"30.txt"_s} << 1 << QString()
-                                << u"sheet 1 of 1 was not printed: No default printer is set up."_s;
+                                << u"sheet 1 of 1 was not printed: The print service is not running."_s;
 }
 
 void tst_CommandLine::answersAndRefusals()

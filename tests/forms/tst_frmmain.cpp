@@ -56,6 +56,8 @@ private slots:
     void chooserRefusesReadOnlyFile();
     void locationAsTyped();
     void tooFewBuzzwords();
+    void headcountIsOfUsableBuzzwords_data();
+    void headcountIsOfUsableBuzzwords();
     void previewDrawsOneSheet();
     void copiesPrintOneSheetEach();
     void copiesField();
@@ -614,6 +616,45 @@ void tst_frmMain::tooFewBuzzwords()
     QVERIFY(!window.preview());
 }
 
+void tst_frmMain::headcountIsOfUsableBuzzwords_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<bool>("enough");
+    const QByteArray twelve = MainWindowFixture::numberedList(12);
+    const QByteArray many = MainWindowFixture::numberedList(23);
+    QTest::newRow("24 different") << MainWindowFixture::numberedList(24) << true;
+    QTest::newRow("12 twice") << twelve + twelve << false;
+    QTest::newRow("23 and an empty line") << QByteArray("\r\n" + many) << false;
+    QTest::newRow("23 and Bite Me") << QByteArray(many + "Bite Me\r\n") << false;
+    QTest::newRow("23 and bite me") << QByteArray(many + "bite me\r\n") << true; // compared exactly
+    QTest::newRow("12 in two cases") << twelve + twelve.toUpper() << true;
+    QTest::newRow("23 and one with a trailing space") << QByteArray(many + "entry 1 \r\n") << true;
+}
+
+// The count held against 24 is of the different texts that can fill a
+// square: repeats, the empty text and the centre's "Bite Me" do not count.
+void tst_frmMain::headcountIsOfUsableBuzzwords()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(bool, enough);
+    MainWindowFixture f;
+    f.storePath(f.listPath());
+    f.writeList(list);
+    frmMain &window = f.start();
+    QVERIFY(window.buzzwordList().ListCount() >= 24);
+    f.find<QCheckBox>("chkPreview")->setChecked(true);
+    QTest::mouseClick(f.find<QPushButton>("btnPrint"), Qt::LeftButton);
+    if (enough) {
+        QCOMPARE(f.dialogs.messages.size(), 0);
+        QVERIFY(window.preview());
+    } else {
+        QCOMPARE(f.dialogs.messages.size(), 2);
+        QCOMPARE(f.dialogs.messages[0].title, u"Insufficient Buzzword Headcount"_s);
+        QCOMPARE(f.dialogs.messages[1].title, u"Insufficient Buzzword Headcount"_s);
+        QVERIFY(!window.preview());
+    }
+}
+
 void tst_frmMain::previewDrawsOneSheet()
 {
     MainWindowFixture f;
@@ -652,14 +693,15 @@ void tst_frmMain::copiesPrintOneSheetEach()
     f.dialogs.onMessage = [&](const MessageRequest &) { pointerWhileShown.append(window.cursor().shape()); };
 
     QTest::mouseClick(f.find<QPushButton>("btnPrint"), Qt::LeftButton);
-    // Three sheets attempted, each failing with the reason, the pointer busy meanwhile.
+    // Three sheets attempted, each failing with the reason (no print service
+    // answers at CUPS_SERVER here), the pointer busy meanwhile.
     QCOMPARE(f.dialogs.messages.size(), 3);
     for (const MessageRequest &error : f.dialogs.messages) {
         QCOMPARE(error.text, u"Error"_s);
         QCOMPARE(error.title, u"Quibbleton"_s);
         QCOMPARE(error.icon, MessageRequest::Icon::Critical);
         // The reason, and where to turn without a printer.
-        QVERIFY2(error.detail.startsWith(u"No default printer is set up.\n"_s)
+        QVERIFY2(error.detail.startsWith(u"The print service is not running.\n"_s)
                      && error.detail.contains(u"\"Save as PDF…\""_s) && error.detail.contains(u"Ctrl+Shift+S"_s),
                  qPrintable(error.detail));
     }

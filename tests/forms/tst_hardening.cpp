@@ -248,10 +248,16 @@ void tst_Hardening::unfillableListsStillDraw()
     f.storePath(f.listPath());
     frmMain &window = f.start();
     f.find<QCheckBox>("chkPreview")->setChecked(true);
+    // The print command counts the texts that can fill a square and refuses.
+    QTest::mouseClick(f.find<QPushButton>("btnPrint"), Qt::LeftButton);
+    QCOMPARE(f.dialogs.messages.size(), 2);
+    QCOMPARE(f.dialogs.messages.first().title, u"Insufficient Buzzword Headcount"_s);
+    QVERIFY(!window.preview());
+    // The sheet drawing itself still ends on such a list, sheet after sheet.
     for (int sheet = 0; sheet < 20; ++sheet)
-        QTest::mouseClick(f.find<QPushButton>("btnPrint"), Qt::LeftButton);
+        window.PrintCards(u"Form"_s);
     QVERIFY(window.preview());
-    QCOMPARE(f.dialogs.messages.size(), 0);
+    QCOMPARE(f.dialogs.messages.size(), 2);
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
 }
 

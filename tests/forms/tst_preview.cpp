@@ -33,7 +33,7 @@ class tst_Preview : public QObject
 private slots:
     void opensBlankAtItsInitialSize();
     void keepsTheSheetThroughHideShowAndResize();
-    void nextPreviewDrawsOver();
+    void nextPreviewClearsFirst();
     void closedPreviewComesBackBlank();
     void onlyPrinterInThatCasePrints();
     void escapeClosesIt();
@@ -82,22 +82,31 @@ void tst_Preview::keepsTheSheetThroughHideShowAndResize()
     QCOMPARE(region(onScreen, before), region(drawn, before));
 }
 
-void tst_Preview::nextPreviewDrawsOver()
+// A preview drawn twice looks as if drawn once: the second sheet's phrases
+// do not land on top of the first one's. It stays a window of its own, so
+// either window can be brought to the front.
+void tst_Preview::nextPreviewClearsFirst()
 {
     MainWindowFixture f;
     f.storePath(f.listPath());
     f.writeList(MainWindowFixture::numberedList(40));
     frmMain &window = f.start();
+    const CardRandom replay = cardRandom();
     window.PrintCards(u"Form"_s);
     Preview *first = window.preview();
-    const QImage firstSheet = first->drawing();
-    // Scribble outside the sheet: drawing over, not clearing, leaves it.
+    QVERIFY(first->isWindow());
+    QCOMPARE(first->parentWidget(), nullptr);
+    const QImage once = first->drawing();
+
+    // Other cards first, and a scribble outside the sheet.
+    window.PrintCards(u"Form"_s);
     first->surface().Line(9000, 10, 9100, 110, 0);
+    QVERIFY(first->drawing() != once);
+    // The same cards again: only they show.
+    cardRandom() = replay;
     window.PrintCards(u"Form"_s);
     QCOMPARE(window.preview(), first);
-    const QImage second = first->drawing();
-    QVERIFY(second != firstSheet);
-    QCOMPARE(second.pixelColor(9000 / 15, 50 / 15), QColor(Qt::black));
+    QVERIFY(first->drawing() == once);
 }
 
 void tst_Preview::closedPreviewComesBackBlank()

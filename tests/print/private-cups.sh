@@ -24,7 +24,7 @@
 set -eu
 
 usage() {
-    echo "usage: $0 start DIR [OUTDIR] | start-empty DIR | queue DIR NAME raw|Letter|A4|failing | stop DIR" >&2
+    echo "usage: $0 start DIR [OUTDIR] | start-empty DIR | queue DIR NAME raw|Letter|A4|A5|wide|failing | stop DIR" >&2
     exit 2
 }
 
@@ -80,6 +80,7 @@ EOF
 # job still lands byte for byte, and tells Qt the papers and their printable areas.
 # The printable area is deliberately lopsided (0.5in left, 0.25in right, 0.75in top,
 # 0.25in bottom) so that centring on the paper instead of on it shows.
+# write_ppd FILE DEFAULT-PAPER [LETTER-IMAGEABLE-AREA]
 write_ppd() {
     cat >"$1" <<EOF
 *PPD-Adobe: "4.3"
@@ -106,19 +107,23 @@ write_ppd() {
 *DefaultPageSize: $2
 *PageSize Letter/US Letter: "<</PageSize[612 792]/ImagingBBox null>>setpagedevice"
 *PageSize A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
+*PageSize A5/A5: "<</PageSize[420 595]/ImagingBBox null>>setpagedevice"
 *CloseUI: *PageSize
 *OpenUI *PageRegion: PickOne
 *OrderDependency: 10 AnySetup *PageRegion
 *DefaultPageRegion: $2
 *PageRegion Letter/US Letter: "<</PageSize[612 792]/ImagingBBox null>>setpagedevice"
 *PageRegion A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
+*PageRegion A5/A5: "<</PageSize[420 595]/ImagingBBox null>>setpagedevice"
 *CloseUI: *PageRegion
 *DefaultImageableArea: $2
-*ImageableArea Letter/US Letter: "36 18 594 738"
+*ImageableArea Letter/US Letter: "${3:-36 18 594 738}"
 *ImageableArea A4/A4: "36 18 577 788"
+*ImageableArea A5/A5: "36 18 402 541"
 *DefaultPaperDimension: $2
 *PaperDimension Letter/US Letter: "612 792"
 *PaperDimension A4/A4: "595 842"
+*PaperDimension A5/A5: "420 595"
 EOF
 }
 
@@ -132,8 +137,12 @@ add_queue() {
         case $3 in
         raw) set -- "$@" -v "tofile:$out" -m raw ;;   # raw: no driver, no filters
         failing) set -- "$@" -v failing:/ -m raw ;;
-        Letter | A4)
+        Letter | A4 | A5)
             write_ppd "$1/ppd-$3.ppd" "$3"
+            set -- "$@" -v "tofile:$out" -P "$1/ppd-$3.ppd"
+            ;;
+        wide) # Letter with margins of 1.5in left and right, 1in top and bottom
+            write_ppd "$1/ppd-$3.ppd" Letter "108 72 504 720"
             set -- "$@" -v "tofile:$out" -P "$1/ppd-$3.ppd"
             ;;
         *) usage ;;

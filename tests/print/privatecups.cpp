@@ -14,6 +14,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <csignal>
+#include <sys/types.h>
 
 using namespace Qt::StringLiterals;
 
@@ -87,7 +89,8 @@ QString PrivateCups::missingTools()
     QStringList missing;
     if (!QFile::exists(u"/usr/sbin/cupsd"_s))
         missing.append(u"cupsd (package cups)"_s);
-    for (const QString &tool : {u"lpadmin"_s, u"cupsaccept"_s, u"cupsreject"_s, u"lpstat"_s}) {
+    for (const QString &tool : {u"lpadmin"_s, u"cupsaccept"_s, u"cupsreject"_s, u"cupsdisable"_s, u"cupsenable"_s,
+                                u"lpstat"_s}) {
         if (findTool(tool).isEmpty())
             missing.append(tool + u" (package cups-client)"_s);
     }
@@ -266,7 +269,7 @@ void PrivateCups::refreshQueues()
 
 bool PrivateCups::addQueue(const QString &name, Queue kind)
 {
-    static const char *const kinds[] = {"raw", "Letter", "A4", "failing"};
+    static const char *const kinds[] = {"raw", "Letter", "A4", "failing", "A5", "wide"};
     const bool added = runScript({u"queue"_s, m_dir, name, QString::fromLatin1(kinds[int(kind)])});
     refreshQueues();
     return added;
@@ -298,6 +301,41 @@ bool PrivateCups::reject(const QString &name)
 bool PrivateCups::accept(const QString &name)
 {
     return runTool(u"cupsaccept"_s, {name});
+}
+
+bool PrivateCups::pause(const QString &name, const QString &reason)
+{
+    return runTool(u"cupsdisable"_s, {u"-r"_s, reason, name});
+}
+
+bool PrivateCups::resume(const QString &name)
+{
+    return runTool(u"cupsenable"_s, {name});
+}
+
+bool PrivateCups::suspendScheduler()
+{
+    return signalScheduler(SIGSTOP);
+}
+
+bool PrivateCups::continueScheduler()
+{
+    return signalScheduler(SIGCONT);
+}
+
+bool PrivateCups::signalScheduler(int signal)
+{
+    QFile pidFile(m_dir + u"/cupsd.pid"_s);
+    if (!m_running || !pidFile.open(QIODevice::ReadOnly)) {
+        m_lastError = u"no scheduler running"_s;
+        return false;
+    }
+    const pid_t pid = pid_t(pidFile.readAll().trimmed().toInt());
+    if (pid <= 0 || ::kill(pid, signal) != 0) {
+        m_lastError = u"could not signal the scheduler %1"_s.arg(pid);
+        return false;
+    }
+    return true;
 }
 
 bool PrivateCups::setPaper(const QString &name, const QString &paper)

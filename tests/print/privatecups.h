@@ -21,6 +21,8 @@ public:
         Letter,  // a driver whose default paper is Letter
         A4,      // a driver whose default paper is A4
         Failing, // a raw queue whose printer fails every job
+        A5,      // a driver whose default paper is A5: 0.5in left, 0.25in right and bottom, 0.75in top
+        Wide,    // Letter with wide margins: 1.5in left and right, 1in top and bottom
     };
 
     // The queue that start() adds and makes the default.
@@ -36,6 +38,9 @@ public:
     // Why printing tests cannot run here (no scheduler, or no pdftotext to
     // read sheets back); empty when they can.
     static QString whyPrintTestsCannotRun();
+    // Under CI=true the printing tests must run: one that cannot start its
+    // scheduler fails, so a missing package never turns them into skips.
+    static bool printTestsRequired() { return qEnvironmentVariable("CI") == QStringLiteral("true"); }
 
     // (Re)starts the scheduler with the raw queue DefaultQueue as the default,
     // or without any queue. False, with lastError(), when it did not start.
@@ -52,6 +57,14 @@ public:
     bool setDefault(const QString &name);
     bool reject(const QString &name);
     bool accept(const QString &name);
+    // Pauses the queue (cupsdisable) with `reason` as its state message: it
+    // takes jobs and holds them. resume() lets them go to the printer.
+    bool pause(const QString &name, const QString &reason);
+    bool resume(const QString &name);
+    // Stops and continues the scheduler process itself (SIGSTOP, SIGCONT):
+    // a print service that does not answer.
+    bool suspendScheduler();
+    bool continueScheduler();
     // The queue's default paper ("Letter", "A4"); only queues with a driver have one.
     bool setPaper(const QString &name, const QString &paper);
     // Any other lpadmin setting, e.g. {"-p", name, "-o", "printer-error-policy=stop-printer"}.
@@ -98,6 +111,7 @@ private:
     bool runScript(const QStringList &arguments, QByteArray *output = nullptr);
     bool runTool(const QString &tool, const QStringList &arguments, QByteArray *output = nullptr) const;
     bool applyClientSettings(const QByteArray &shellCode);
+    bool signalScheduler(int signal);
     void refreshQueues();
 
     QString m_dir;

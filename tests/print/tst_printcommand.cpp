@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QPushButton>
 #include <QSet>
 #include <QtTest>
@@ -142,11 +144,21 @@ private slots:
     void unusablePrinterShowsTheErrorBox();
     void previewPrintsNothing();
     void commandLinePrintsOneJobASheet();
+    void longAndForeignTextStaysInItsPlace();
+    void sheetFitsSmallPaper_data();
+    void sheetFitsSmallPaper();
+    void doubleClickPrintsOnce();
+    void cancelStopsBeforeTheNextSheet();
+    void serviceThatStopsAnsweringFailsTheSheet();
+    void serviceThatEndsIsNamed();
+    void pausedQueueGetsTheSheets();
 
 private:
-    // The window on a list of Buzzwords, the footer typed in, `copies` set
-    // with the arrows. Check QTest::currentTestFailed() after it.
-    void openWindow(MainWindowFixture &f, int copies);
+    // The window on a list of Buzzwords (or `entries`), the footer typed in,
+    // `copies` set with the arrows. Check QTest::currentTestFailed() after it.
+    void openWindow(MainWindowFixture &f, int copies, const QStringList &entries = Buzzwords);
+    // The one page of a printed job, read back.
+    PdfPage onlyPage(const QString &pdf);
     void clickPrint(MainWindowFixture &f);
     // The files a sheet could have become instead of a job: PDFs in the
     // window's own folders and the working folder, anything at the printer.
@@ -157,8 +169,11 @@ private:
 
 void tst_PrintCommand::initTestCase()
 {
-    if (const QString why = PrivateCups::whyPrintTestsCannotRun(); !why.isEmpty())
+    if (const QString why = PrivateCups::whyPrintTestsCannotRun(); !why.isEmpty()) {
+        if (PrivateCups::printTestsRequired())
+            QFAIL(qPrintable(why + u" (CI=true: the printing tests must run)"_s));
         QSKIP(qPrintable(why));
+    }
     QVERIFY2(cups.start(), qPrintable(cups.lastError()));
     QVERIFY2(cups.qtSeesOtherPrinters().isEmpty(), qPrintable(cups.qtSeesOtherPrinters()));
 }
@@ -169,12 +184,12 @@ void tst_PrintCommand::init()
     QVERIFY2(cups.qtSeesOtherPrinters().isEmpty(), qPrintable(cups.qtSeesOtherPrinters()));
 }
 
-void tst_PrintCommand::openWindow(MainWindowFixture &f, int copies)
+void tst_PrintCommand::openWindow(MainWindowFixture &f, int copies, const QStringList &entries)
 {
     f.storePath(f.listPath());
-    f.writeList(Buzzwords.join(u"\r\n"_s).toUtf8() + "\r\n");
+    f.writeList(entries.join(u"\r\n"_s).toUtf8() + "\r\n");
     frmMain &window = f.start();
-    QCOMPARE(window.buzzwordList().entries().size(), Buzzwords.size());
+    QCOMPARE(window.buzzwordList().entries().size(), entries.size());
     QCOMPARE(f.dialogs.messages.size(), 0);
     QTest::keyClicks(f.find<QLineEdit>("txtFooter"), Footer);
     QCOMPARE(f.find<QLineEdit>("txtFooter")->text(), Footer);
@@ -417,6 +432,311 @@ void tst_PrintCommand::commandLinePrintsOneJobASheet()
         const QStringList problems = sheetProblems(pages.first(), geometry, {Header, Footer, {}, Buzzwords});
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
+}
+
+// How often `phrase` is on the page. A phrase broken over lines comes back
+// as pieces one under the other, and the reader may list a neighbouring
+// square's words between them: the pieces are joined by where they lie.
+static int timesOnPage(const PdfPage &page, const QString &phrase)
+{
+    int found = 0;
+    for (const PdfWord &start : page.words) {
+        if (start.text.isEmpty() || !phrase.startsWith(start.text))
+            continue;
+        QString joined = start.text;
+        QRectF last = start.box;
+        while (joined.size() < phrase.size()) {
+            const PdfWord *next = nullptr;
+            for (const PdfWord &word : page.words) {
+                const bool below = word.box.top() > last.top() + 1 && word.box.top() < last.bottom() + last.height()
+                                   && std::abs(word.box.center().x() - last.center().x()) < 40;
+                const bool beside = std::abs(word.box.top() - last.top()) < 1 && std::abs(word.box.left() - last.right()) < 3;
+                if ((below || beside) && !word.text.isEmpty() && phrase.mid(joined.size()).startsWith(word.text)) {
+                    next = &word;
+                    break;
+                }
+            }
+            if (!next)
+                break;
+            joined += next->text;
+            last = next->box;
+        }
+        if (joined == phrase)
+            ++found;
+    }
+    return found;
+}
+
+PdfPage tst_PrintCommand::onlyPage(const QString &pdf)
+{
+    QString error;
+    const QList<PdfPage> pages = readPdfWords(pdf, &error);
+    if (!error.isEmpty() || pages.size() != 1) {
+        qWarning().noquote() << "cannot read" << pdf << error << pages.size() << "pages";
+        return {};
+    }
+    return pages.first();
+}
+
+// Phrases too long for a square, a tab, other scripts and emoji, with a
+// header and footer wider than the page: every word read back from the PDF
+// lies inside the printable area and over no other word, and the other
+// scripts come back as text.
+void tst_PrintCommand::longAndForeignTextStaysInItsPlace()
+{
+    const QString cjk = u"協同效應を最大化"_s;
+    const QString thai = u"ประชุมทุกวัน"_s;
+    const QString hangul = u"시너지"_s;
+    QStringList entries = {
+        QStringList(300, u"synergy"_s).join(u' '),                         // 2,100 characters
+        u"Let us circle back and take this offline after the all-hands"_s, // 60 characters, six lines at 8 pt
+        u"Circle\tback"_s,
+        cjk, thai, hangul, u"सहयोग बैठक"_s,
+        u"Ship it \U0001F680"_s, u"Family \U0001F468\u200D\U0001F469\u200D\U0001F467 time"_s, u"Melting \U0001FAE0 face"_s,
+    };
+    for (int i = int(entries.size()); i < 24; ++i)
+        entries.append(Buzzwords.at(i));
+    MainWindowFixture f;
+    openWindow(f, 1, entries);
+    if (QTest::currentTestFailed())
+        return;
+    const QString longLine = QStringList(40, u"Quarterly"_s).join(u' ');
+    f.find<QLineEdit>("txtHeader")->setText(longLine);
+    f.find<QLineEdit>("txtFooter")->setText(longLine);
+    const PageGeometry geometry = PageGeometry::ofDefaultPrinter();
+    clickPrint(f);
+    QCOMPARE(f.dialogs.messages.size(), 0);
+    const QStringList jobs = cups.waitForJobs(1, JobTimeout);
+    QCOMPARE(jobs.size(), 1);
+    const PdfPage page = onlyPage(jobs.first());
+    QVERIFY(!page.words.isEmpty());
+
+    const QStringList outside = wordsOutside(page, geometry.printable);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(u'\n')));
+    const QStringList overlaps = overlappingWords(page);
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(u'\n')));
+
+    // Each of the 24 entries is on every card: the other scripts are there as text.
+    QString text;
+    for (const PdfWord &word : page.words)
+        text += word.text;
+    for (const QString &phrase : {cjk, thai, hangul})
+        QCOMPARE(timesOnPage(page, phrase), 4);
+    QVERIFY2(text.contains(u"Circleback"_s), "the tab's phrase is in one square");
+    // The header and footer end in an ellipsis, not beyond the page.
+    QVERIFY(text.count(QChar(u'\u2026')) >= 2);
+}
+
+void tst_PrintCommand::sheetFitsSmallPaper_data()
+{
+    QTest::addColumn<PrivateCups::Queue>("queue");
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QRectF>("printable");
+    QTest::newRow("A5") << PrivateCups::Queue::A5 << u"A5"_s << QRectF(36, 54, 420 - 54, 595 - 72);
+    QTest::newRow("Letter with wide margins") << PrivateCups::Queue::Wide << u"Letter"_s
+                                              << QRectF(108, 72, 612 - 216, 792 - 144);
+}
+
+// Paper whose printable area is smaller than the sheet gets the whole sheet,
+// smaller: every word inside the printable area, none over another, the
+// header above the cards and the footer below them.
+void tst_PrintCommand::sheetFitsSmallPaper()
+{
+    QFETCH(PrivateCups::Queue, queue);
+    QFETCH(QString, paper);
+    QFETCH(QRectF, printable);
+    const QString name = u"SmallPaper"_s;
+    QVERIFY2(cups.addQueue(name, queue), qPrintable(cups.lastError()));
+    QVERIFY2(cups.setDefault(name), qPrintable(cups.lastError()));
+    const PageGeometry geometry = PageGeometry::ofDefaultPrinter();
+    QCOMPARE(geometry.paperKey, paper);
+    QVERIFY2(near(geometry.printable, printable, 0.1), qPrintable(rectText(geometry.printable)));
+
+    MainWindowFixture f;
+    openWindow(f, 1);
+    if (QTest::currentTestFailed())
+        return;
+    clickPrint(f);
+    QCOMPARE(f.dialogs.messages.size(), 0);
+    const QStringList jobs = cups.waitForJobs(1, JobTimeout);
+    QCOMPARE(jobs.size(), 1);
+    const PdfPage page = onlyPage(jobs.first());
+    const QStringList outside = wordsOutside(page, geometry.printable);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(u'\n')));
+    const QStringList overlaps = overlappingWords(page);
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(u'\n')));
+
+    QList<PdfWord> listWords;
+    double top = qInf(), bottom = -qInf();
+    std::optional<PdfWord> header, footer;
+    for (const PdfWord &word : page.words) {
+        if (Buzzwords.contains(word.text)) {
+            listWords.append(word);
+            top = std::min(top, word.box.top());
+            bottom = std::max(bottom, word.box.bottom());
+        } else if (word.text == Header) {
+            header = word;
+        } else if (word.text == u"all-hands"_s) {
+            footer = word;
+        }
+    }
+    QCOMPARE(listWords.size(), 4 * 24);
+    QVERIFY(header && footer);
+    QVERIFY2(header->box.bottom() < top && footer->box.top() > bottom, "header above, footer below the cards");
+    // The card block is centred across the printable area (but for the room
+    // kept right of it for the grid lines, 4.5 pt before scaling).
+    double left = qInf(), right = -qInf();
+    for (const PdfWord &word : listWords) {
+        left = std::min(left, word.box.center().x());
+        right = std::max(right, word.box.center().x());
+    }
+    QVERIFY2(std::abs((left + right) / 2 - printable.center().x()) < 5,
+             qPrintable(u"squares from %1 to %2 pt"_s.arg(left).arg(right)));
+}
+
+// A second click that comes while the first one's run goes on is dropped:
+// one click, one run.
+void tst_PrintCommand::doubleClickPrintsOnce()
+{
+    MainWindowFixture f;
+    openWindow(f, 3);
+    if (QTest::currentTestFailed())
+        return;
+    auto *button = f.find<QPushButton>("btnPrint");
+    const QPoint centre = button->rect().center();
+    const QPoint global = button->mapToGlobal(centre);
+    // The second click of a double click, queued behind the first.
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, centre, global, Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton,
+                                                        Qt::NoButton, Qt::NoModifier));
+    clickPrint(f);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.dialogs.messages.size(), 0);
+    QCOMPARE(cups.waitForJobs(3, JobTimeout).size(), 3);
+    QTest::qWait(int(QuietTime.count()));
+    QCOMPARE(cups.printedJobs().size(), 3);
+    QCOMPARE(cups.pendingJobs(), QStringList());
+}
+
+// A run of 25 whose first sheet waits for a print service that does not
+// answer: the window goes on handling events, the progress dialog shows
+// the sheet under way, and Cancel ends the run once that sheet is done,
+// never half way through it.
+void tst_PrintCommand::cancelStopsBeforeTheNextSheet()
+{
+    MainWindowFixture f;
+    openWindow(f, 25);
+    if (QTest::currentTestFailed())
+        return;
+    frmMain &window = *f.window;
+    QString shownLabel;
+    bool wasModal = false;
+    bool cancelled = false;
+    QTimer watch;
+    watch.setInterval(20);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        // Runs only while the window's thread handles events.
+        auto *progress = window.findChild<QProgressDialog *>(u"dlgPrintProgress"_s);
+        if (cancelled || !progress || !progress->isVisible())
+            return;
+        cancelled = true;
+        shownLabel = progress->labelText();
+        wasModal = progress->windowModality() == Qt::WindowModal;
+        auto *cancel = progress->findChild<QPushButton *>();
+        if (cancel)
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        cups.continueScheduler();
+    });
+    QVERIFY(cups.suspendScheduler());
+    watch.start();
+    clickPrint(f);
+    watch.stop();
+    if (!cancelled)
+        cups.continueScheduler();
+    QVERIFY2(cancelled, "no progress dialog showed");
+    QVERIFY(wasModal);
+    QCOMPARE(shownLabel, u"Printing sheet 1 of 25"_s);
+    QCOMPARE(f.dialogs.messages.size(), 0);
+    // The sheet under way finishes, and no other follows.
+    const QStringList jobs = cups.waitForJobs(1, JobTimeout);
+    QCOMPARE(jobs.size(), 1);
+    QTest::qWait(int(QuietTime.count()));
+    QCOMPARE(cups.printedJobs(), jobs);
+    QCOMPARE(cups.pendingJobs(), QStringList());
+    const QStringList problems = sheetProblems(onlyPage(jobs.first()), PageGeometry::ofDefaultPrinter(),
+                                               {Header, Footer, {}, Buzzwords});
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+    auto *progress = window.findChild<QProgressDialog *>(u"dlgPrintProgress"_s);
+    QVERIFY(!progress || !progress->isVisible());
+}
+
+// A service that does not answer within the time-out fails the sheet with
+// that reason, and the window answers all the while.
+void tst_PrintCommand::serviceThatStopsAnsweringFailsTheSheet()
+{
+    MainWindowFixture f;
+    openWindow(f, 1);
+    if (QTest::currentTestFailed())
+        return;
+    frmMain &window = *f.window;
+    window.setPrintServiceTimeout(2s);
+    int ticks = 0;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    tick.start(50);
+    QVERIFY(cups.suspendScheduler());
+    clickPrint(f);
+    tick.stop();
+    QVERIFY(cups.continueScheduler());
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QCOMPARE(f.dialogs.messages.first().text, u"Error"_s);
+    QCOMPARE(f.dialogs.messages.first().detail, u"The print service is not answering."_s);
+    QVERIFY2(ticks >= 10, qPrintable(u"the window's events were handled %1 times in 2 s"_s.arg(ticks)));
+    // The sheet given up on never prints, even once the service answers again.
+    QVERIFY(cups.noJobArrives(QuietTime));
+    QCOMPARE(cups.pendingJobs(), QStringList());
+}
+
+void tst_PrintCommand::serviceThatEndsIsNamed()
+{
+    MainWindowFixture f;
+    openWindow(f, 2);
+    if (QTest::currentTestFailed())
+        return;
+    cups.stop();
+    clickPrint(f);
+    QCOMPARE(f.dialogs.messages.size(), 2);
+    for (const MessageRequest &box : std::as_const(f.dialogs.messages)) {
+        QCOMPARE(box.text, u"Error"_s);
+        QVERIFY2(box.detail.startsWith(u"The print service is not running.\n"_s), qPrintable(box.detail));
+    }
+}
+
+// A paused queue takes the sheets and holds them; the user hears once a run
+// that they wait there, in CUPS's words too, and no "Error".
+void tst_PrintCommand::pausedQueueGetsTheSheets()
+{
+    const QString reason = u"Out of paper in tray 2"_s;
+    QVERIFY2(cups.pause(PrivateCups::DefaultQueue, reason), qPrintable(cups.lastError()));
+    MainWindowFixture f;
+    openWindow(f, 3);
+    if (QTest::currentTestFailed())
+        return;
+    clickPrint(f);
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    const MessageRequest &box = f.dialogs.messages.first();
+    QCOMPARE(box.title, u"Quibbleton"_s);
+    QCOMPARE(box.icon, MessageRequest::Icon::Information);
+    QCOMPARE(box.text, u"The printer %1 is paused. The sheets wait in its queue until it is resumed."_s.arg(
+                           PrivateCups::DefaultQueue));
+    QCOMPARE(box.detail, reason);
+    QTRY_COMPARE_WITH_TIMEOUT(cups.pendingJobs().size(), 3, 30000);
+    QCOMPARE(cups.printedJobs(), QStringList());
+
+    QVERIFY2(cups.resume(PrivateCups::DefaultQueue), qPrintable(cups.lastError()));
+    QCOMPARE(cups.waitForJobs(3, JobTimeout).size(), 3);
 }
 
 QTEST_MAIN(tst_PrintCommand)

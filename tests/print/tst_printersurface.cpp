@@ -86,7 +86,7 @@ private slots:
     void noDefaultPrinterIsAnError();
     void rejectingQueueIsReported();
     void failingPrinterLosesTheSheetUnnoticed();
-    void stoppedQueueShowsAsErrorState();
+    void stoppedQueueHoldsTheSheet();
     void abortedPageIsNotSent();
     void timeToPaper_data();
     void timeToPaper();
@@ -100,8 +100,11 @@ private:
 
 void tst_PrinterSurface::initTestCase()
 {
-    if (const QString why = PrivateCups::whyPrintTestsCannotRun(); !why.isEmpty())
+    if (const QString why = PrivateCups::whyPrintTestsCannotRun(); !why.isEmpty()) {
+        if (PrivateCups::printTestsRequired())
+            QFAIL(qPrintable(why + u" (CI=true: the printing tests must run)"_s));
         QSKIP(qPrintable(why));
+    }
     QVERIFY2(cups.start(), qPrintable(cups.lastError()));
     // Before anything is printed: Qt must see this scheduler and nothing else.
     QVERIFY2(cups.qtSeesOtherPrinters().isEmpty(), qPrintable(cups.qtSeesOtherPrinters()));
@@ -341,10 +344,10 @@ void tst_PrinterSurface::failingPrinterLosesTheSheetUnnoticed()
     QCOMPARE(QPrinterInfo::defaultPrinter().state(), QPrinter::Idle);
 }
 
-// With CUPS's usual error policy a failed job stops the queue. That much Qt
-// can see before the next sheet: QPrinterInfo::state() is Error, and the
-// next sheet fails with the reason instead of waiting in the stopped queue.
-void tst_PrinterSurface::stoppedQueueShowsAsErrorState()
+// With CUPS's usual error policy a failed job stops the queue. A stopped
+// queue still takes jobs and holds them until it is resumed, so the next
+// sheet goes to it; the page tells that the queue is stopped, in CUPS's words.
+void tst_PrinterSurface::stoppedQueueHoldsTheSheet()
 {
     const QString name = u"Failing"_s;
     QVERIFY2(cups.addQueue(name, PrivateCups::Queue::Failing), qPrintable(cups.lastError()));
@@ -352,18 +355,21 @@ void tst_PrinterSurface::stoppedQueueShowsAsErrorState()
              qPrintable(cups.lastError()));
     QVERIFY2(cups.setDefault(name), qPrintable(cups.lastError()));
     QCOMPARE(QPrinterInfo::defaultPrinter().state(), QPrinter::Idle);
+    QVERIFY(!PrinterSurface::openDefaultPrinter(QString())->queueState().stopped);
 
     PrinterHost host;
     host.printSheet();
     QCOMPARE(host.errors, QStringList());
     QTRY_COMPARE_WITH_TIMEOUT(QPrinterInfo::defaultPrinter().state(), QPrinter::Error, JobTimeoutMs);
+    const QueueState state = PrinterSurface::openDefaultPrinter(QString())->queueState();
+    QVERIFY(state.known && state.accepting && state.stopped);
 
     host.printSheet();
-    QCOMPARE(host.errors,
-             QStringList{u"The printer %1 has stopped after an error. Check it, then print again."_s.arg(name)});
-    QCOMPARE(host.pages.size(), 1);
-    QVERIFY(cups.noJobArrives(QuietTime));
-    QCOMPARE(cups.pendingJobs().size(), 1); // only the failed one, stopped
+    QCOMPARE(host.errors, QStringList());
+    QCOMPARE(host.pages.size(), 2);
+    // Both wait in the stopped queue: the failed one and the new one.
+    QTRY_COMPARE_WITH_TIMEOUT(cups.pendingJobs().size(), 2, JobTimeoutMs);
+    QCOMPARE(cups.printedJobs(), QStringList());
 }
 
 // Abort() must keep a half-drawn page from the printer. Qt's CUPS engine

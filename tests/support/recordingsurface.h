@@ -31,7 +31,7 @@ public:
     double TextHeight(const QString &) override { return m_font.size * 25.0; }
     SurfaceFont Font() const override { return m_font; }
     void SetFontName(const QString &name) override { m_font.name = name; }
-    void SetFontSize(int points) override { m_font.size = points; }
+    void SetFontSize(double points) override { m_font.size = points; }
     void SetFontBold(bool bold) override { m_font.bold = bold; }
     void SetCurrentX(double x) override { m_x = x; }
     void SetCurrentY(double y) override { m_y = y; }
@@ -68,6 +68,11 @@ public:
         : RecordingSurface(width, height), m_pages(pages) {}
     ~RecordingPrinter() override { m_pages.append(calls); }
     void Abort() override { record(RecordedCall(RecordedCall::Abort)); }
+    void SetDrawingScale(double factor) override { drawingScale = factor; }
+    double ScaleWidth() const override { return RecordingSurface::ScaleWidth() / drawingScale; }
+    double ScaleHeight() const override { return RecordingSurface::ScaleHeight() / drawingScale; }
+
+    double drawingScale = 1;
 
 private:
     QList<QList<RecordedCall>> &m_pages;

@@ -1,0 +1,172 @@
+#include "cards/squarefit.h"
+#include "surface/drawsurface.h"
+
+#include <cmath>
+
+namespace {
+
+bool isWhitespaceControl(char16_t c)
+{
+    return c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r' || (c >= 0x1C && c <= 0x1F)
+           || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
+// Restores the surface's font size when it goes out of scope.
+class SizeKeeper
+{
+public:
+    explicit SizeKeeper(DrawSurface &surface) : m_surface(surface), m_points(surface.Font().size) {}
+    ~SizeKeeper()
+    {
+        if (m_surface.Font().size != m_points)
+            m_surface.SetFontSize(m_points);
+    }
+    double points() const { return m_points; }
+    SizeKeeper(const SizeKeeper &) = delete;
+    SizeKeeper &operator=(const SizeKeeper &) = delete;
+
+private:
+    DrawSurface &m_surface;
+    double m_points;
+};
+
+// Lines beyond this many cannot fit a square in a font whose lines are `lineHeight` high.
+qsizetype mostLinesFitting(double lineHeight)
+{
+    if (lineHeight <= 0)
+        return -1;
+    return qsizetype(std::floor((CellSize - lineHeight) / (LineSpacing * lineHeight))) + 1;
+}
+
+SquareLayout layOut(const QString &text, double points, qsizetype maxLines, DrawSurface &surface)
+{
+    SquareLayout layout;
+    layout.points = points;
+    layout.lines = SquareLines(text, surface, maxLines);
+    layout.blockHeight = SquareBlockHeight(layout.lines, surface);
+    for (const QString &line : layout.lines) {
+        layout.roundedWidths.append(roundHalfEven(surface.TextWidth(line)));
+        layout.lineHeights.append(surface.TextHeight(line));
+    }
+    return layout;
+}
+
+// The first `count` lines of the layout, the last one ending in "…" and still
+// narrower than the square.
+void cutShort(SquareLayout &layout, qsizetype count, DrawSurface &surface)
+{
+    layout.lines.resize(count);
+    layout.roundedWidths.resize(count);
+    layout.lineHeights.resize(count);
+    layout.blockHeight = SquareBlockHeight(layout.lines, surface);
+    if (count == 0)
+        return;
+    QString last = layout.lines.last();
+    for (;;) {
+        while (!last.isEmpty() && last.back().isSpace())
+            last.chop(1);
+        const QString shown = last + QChar(Ellipsis);
+        const qint64 width = roundHalfEven(surface.TextWidth(shown));
+        if (width < CellSize || last.isEmpty()) {
+            layout.lines.last() = shown;
+            layout.roundedWidths.last() = width;
+            return;
+        }
+        // A surrogate pair goes as a whole.
+        last.chop(last.size() >= 2 && last.back().isLowSurrogate() ? 2 : 1);
+    }
+}
+
+} // namespace
+
+QString PrintableText(const QString &text)
+{
+    QString result = text;
+    for (QChar &c : result) {
+        if (isWhitespaceControl(c.unicode()))
+            c = u' ';
+    }
+    return result;
+}
+
+bool FitsSquare(const SquareLayout &layout)
+{
+    if (layout.lines.isEmpty())
+        return true;
+    // The same arithmetic as PrintSquareLayout, relative to the square's top.
+    const double firstTop = CellSize / 2.0 - double(layout.blockHeight / 2);
+    const qsizetype last = layout.lines.size() - 1;
+    const double lastBottom = firstTop + double(last) * layout.lineHeights.at(last) * LineSpacing
+                              + layout.lineHeights.at(last);
+    return firstTop >= 0 && lastBottom <= CellSize;
+}
+
+SquareLayout FitSquareText(const QString &text, DrawSurface &surface)
+{
+    const QString printable = PrintableText(text);
+    const SizeKeeper keeper(surface);
+    double points = keeper.points();
+    // Widths grow with the font size, and each line is narrower than the
+    // square but for the space dropped at its break: a size at which even
+    // that many lines would be too many is passed over without breaking.
+    // The bound is kept loose (0.9), so a size that could fit is always tried.
+    const double startWidth = surface.TextWidth(printable);
+    const double startSpace = surface.TextWidth(QStringLiteral(" "));
+    for (;;) {
+        if (points != surface.Font().size)
+            surface.SetFontSize(points);
+        // Only as many lines as could fit, and one more to tell that the text goes on.
+        const qsizetype most = mostLinesFitting(surface.TextHeight(QString()));
+        const double shrink = points / keeper.points();
+        const double fewestLines = std::ceil(0.9 * startWidth * shrink / (CellSize + startSpace * shrink));
+        if (most >= 0 && fewestLines > double(most) && points - FontStepPoints >= SmallestSquarePoints) {
+            points -= FontStepPoints;
+            continue;
+        }
+        SquareLayout layout = layOut(printable, points, most < 0 ? -1 : most + 1, surface);
+        if (FitsSquare(layout) && (most < 0 || layout.lines.size() <= most))
+            return layout;
+        if (points - FontStepPoints < SmallestSquarePoints) {
+            qsizetype count = std::min<qsizetype>(layout.lines.size(), std::max<qsizetype>(most, 1));
+            cutShort(layout, count, surface);
+            while (count > 1 && !FitsSquare(layout))
+                cutShort(layout, --count, surface);
+            return layout;
+        }
+        points -= FontStepPoints;
+    }
+}
+
+FittedLine FitLine(const QString &text, double width, double smallestPoints, DrawSurface &surface)
+{
+    const QString printable = PrintableText(text);
+    const SizeKeeper keeper(surface);
+    double points = keeper.points();
+    for (;;) {
+        if (points != surface.Font().size)
+            surface.SetFontSize(points);
+        if (surface.TextWidth(printable) <= width)
+            return {printable, points};
+        if (points - FontStepPoints < smallestPoints)
+            break;
+        points -= FontStepPoints;
+    }
+    // The longest beginning that fits with "…" after it; widths grow with length.
+    const auto shown = [&printable](qsizetype length) {
+        if (length > 0 && length < printable.size() && printable.at(length).isLowSurrogate())
+            --length; // a surrogate pair goes as a whole
+        QString beginning = printable.left(length);
+        while (!beginning.isEmpty() && beginning.back().isSpace())
+            beginning.chop(1);
+        return beginning + QChar(Ellipsis);
+    };
+    qsizetype fits = 0, tooWide = printable.size();
+    while (tooWide - fits > 1) {
+        const qsizetype middle = fits + (tooWide - fits) / 2;
+        if (surface.TextWidth(shown(middle)) <= width)
+            fits = middle;
+        else
+            tooWide = middle;
+    }
+    return {shown(fits), points};
+}
