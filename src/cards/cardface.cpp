@@ -1,4 +1,5 @@
 #include "cards/cardface.h"
+#include "cards/squarefit.h"
 #include "surface/drawsurface.h"
 
 void CardFace::layOut(const CardWords &words, DrawSurface &surface)
@@ -9,7 +10,7 @@ void CardFace::layOut(const CardWords &words, DrawSurface &surface)
         if (position == CentrePosition || words[position].isEmpty())
             layout = {};
         else
-            layout = LayOutSquareText(words[position], surface);
+            layout = FitSquareText(words[position], surface);
     }
 }
 
