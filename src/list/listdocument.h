@@ -28,8 +28,8 @@ class ListDocument : public QObject
 {
     Q_OBJECT
 public:
-    // Files beyond this size are not lists anyone typed: never read, never written.
-    static constexpr qint64 LargestListFile = qint64(64) << 20;
+    // Files beyond the size the list file reader takes are never read, never written.
+    static constexpr qint64 LargestListFile = LargestBuzzwordFile;
 
     // Records every AddItem, RemoveItem and Clear of `list` as an edit to save.
     explicit ListDocument(BuzzwordList &list, QObject *parent = nullptr);
