@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <cerrno>
 #include <fcntl.h>
@@ -76,8 +77,11 @@ QStringList decodeEightBit(QByteArrayView bytes)
     QStringDecoder utf8(QStringConverter::Utf8,
                         QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     std::optional<QStringDecoder> windows1252;
+    // The usual file is UTF-8 throughout, and then so is every line: one
+    // check of the whole file spares one for each line.
+    const bool allUtf8 = bytes.isValidUtf8();
     const auto decodeLine = [&](QByteArrayView line) -> QString {
-        if (line.isValidUtf8())
+        if (allUtf8 || line.isValidUtf8())
             return utf8.decode(line);
         if (!windows1252)
             windows1252.emplace("windows-1252");
@@ -87,6 +91,7 @@ QStringList decodeEightBit(QByteArrayView bytes)
     };
 
     QStringList entries;
+    entries.reserve(bytes.count('\n') + 1); // most files end lines in LF or CR LF
     qsizetype start = 0;
     const qsizetype size = bytes.size();
     for (qsizetype i = 0; i < size; ++i) {
@@ -182,38 +187,39 @@ BuzzwordFileRead readBuzzwordFile(const QString &path)
         return refuse(BuzzwordFileRead::CannotOpen,
                       tr("%1 could not be opened (%2).").arg(shownPath, fileFailureReason(failure)));
     }
-    QFile file;
-    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
-        return refuse(BuzzwordFileRead::CannotOpen, tr("%1 could not be opened (%2).").arg(shownPath, file.errorString()));
-    }
+    const auto closeFile = qScopeGuard([descriptor] { ::close(descriptor); });
     if (::fstat(descriptor, &info) != 0 || !isList(info))
         return notAList(info);
 
-    QByteArray bytes;
-    bytes.reserve(qsizetype(info.st_size));
-    constexpr qint64 chunkSize = 1 << 20;
+    // Straight into one buffer the size of the file (and a byte more, to see
+    // that it grew meanwhile): no chunks to copy, far fewer pages to touch.
+    QByteArray bytes(qsizetype(info.st_size) + 1, Qt::Uninitialized);
+    qsizetype got = 0;
     for (;;) {
-        errno = 0;
-        const QByteArray chunk = file.read(chunkSize);
-        if (chunk.isEmpty()) {
-            if (file.error() != QFileDevice::NoError) {
-                const QString reason = errno ? fileFailureReason(errno) : file.errorString();
-                // Keep the complete lines read so far, drop the broken last one.
-                const qsizetype lastBreak = std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r'));
-                result.entries = decodeBuzzwords(bytes.left(lastBreak + 1));
-                result.status = BuzzwordFileRead::FailedPartWay;
-                result.error = tr("Reading %1 failed part-way (%2).").arg(shownPath, reason);
-                return result;
-            }
-            break;
+        if (got == bytes.size())
+            bytes.resize(std::min(std::max(got * 2, qsizetype(4096)), qsizetype(LargestBuzzwordFile + 1)));
+        const ssize_t count = ::read(descriptor, bytes.data() + got, size_t(bytes.size() - got));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            const QString reason = fileFailureReason(errno);
+            // Keep the complete lines read so far, drop the broken last one.
+            const QByteArrayView read(bytes.constData(), got);
+            const qsizetype lastBreak = std::max(read.lastIndexOf('\n'), read.lastIndexOf('\r'));
+            result.entries = decodeBuzzwords(bytes.left(lastBreak + 1));
+            result.status = BuzzwordFileRead::FailedPartWay;
+            result.error = tr("Reading %1 failed part-way (%2).").arg(shownPath, reason);
+            return result;
         }
-        bytes += chunk;
-        if (bytes.size() > LargestBuzzwordFile) {
-            info.st_size = bytes.size(); // it grew while being read
+        if (count == 0)
+            break;
+        got += count;
+        if (got > LargestBuzzwordFile) {
+            info.st_size = got; // it grew while being read
             return notAList(info);
         }
     }
+    bytes.truncate(got);
     result.entries = decodeBuzzwords(bytes);
     result.status = BuzzwordFileRead::Read;
     return result;

@@ -218,6 +218,13 @@ void tst_BuzzwordFile::unreadableFileIsReported()
     QVERIFY2(error.contains(QDir::toNativeSeparators(dir.path())), qPrintable(error));
     QCOMPARE(list.entries(), QStringList{u"kept"_s});
 
+    // A read that fails after the file opened says so: the reader's own
+    // memory is a regular file whose first byte cannot be read.
+    const BuzzwordFileRead failed = readBuzzwordFile(u"/proc/self/mem"_s);
+    QCOMPARE(failed.status, BuzzwordFileRead::FailedPartWay);
+    QVERIFY2(failed.error.contains(u"failed part-way"_s), qPrintable(failed.error));
+    QVERIFY(failed.entries.isEmpty());
+
     if (runningAsRoot())
         QSKIP("root reads files without read permission");
     const QString path = dir.filePath(u"locked.txt"_s);
