@@ -4,6 +4,9 @@
 #include "forms/artpixmap.h"
 #include "forms/frmmain.h"
 #include "forms/programstyle.h"
+#include "list/buzzwordpath.h"
+#include "list/collationlocale.h"
+#include "list/earlylistread.h"
 
 #include <QApplication>
 
@@ -31,6 +34,10 @@ int main(int argc, char *argv[])
         break;
     }
 
+    // Reading and sorting a long list takes as long as starting the
+    // interface: on a second core it is done by the time the window needs it.
+    EarlyListRead earlyRead(startupListPath(command.windowListFile), collationLocale());
+
     QApplication app(argc, argv);
     useProgramStyle();
     // Ties the running window to the installed desktop entry and its icon.
@@ -40,7 +47,8 @@ int main(int argc, char *argv[])
 
     QtDialogs dialogs;
     frmMain window(dialogs);
-    window.form_load(command.windowListFile); // its first-start warning comes before the window, centred on the screen
+    // Its first-start warning comes before the window, centred on the screen.
+    window.form_load(command.windowListFile, &earlyRead);
     window.show();
     dialogs.setParent(&window); // later boxes and the chooser open over the window
     return app.exec();

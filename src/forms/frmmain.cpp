@@ -367,8 +367,9 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 
 // ---- Start-up and shut-down ----
 
-void frmMain::form_load(const QString &listFile)
+void frmMain::form_load(const QString &listFile, EarlyListRead *earlyRead)
 {
+    m_earlyRead = earlyRead;
     btnPath->resize(btnPath->width(), txtPath->height());
     if (listFile.isEmpty())
         GetBuzzwordPath();
@@ -432,7 +433,7 @@ void frmMain::GetBuzzwords()
     if (typed.kind != TypedPath::Full)
         return;
     warnAboutListFile(tr("The buzzword list could not be read from %1."), typed.path,
-                      m_document.load(typed.path));
+                      m_document.load(typed.path, std::exchange(m_earlyRead, nullptr)));
 }
 
 void frmMain::SaveBuzzwords()

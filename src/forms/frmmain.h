@@ -28,6 +28,7 @@ class QPushButton;
 class QTabWidget;
 class PrintRun;
 class UpDown;
+class EarlyListRead;
 
 class frmMain : public QWidget
 {
@@ -38,7 +39,7 @@ public:
 
     // Start-up: runs once before the window is first shown. A `listFile`
     // named on the command line is the location instead of the remembered one.
-    void form_load(const QString &listFile = {});
+    void form_load(const QString &listFile = {}, EarlyListRead *earlyRead = nullptr);
 
     // The list file at the path in txtPath; failures warn the user.
     void GetBuzzwords();
@@ -107,6 +108,7 @@ private:
     Dialogs &m_dialogs;
     BuzzwordList m_buzzwords;
     ListDocument m_document{m_buzzwords};
+    EarlyListRead *m_earlyRead = nullptr; // only from form_load until GetBuzzwords takes it
     QString m_selectedBeforeReload;
     int m_selectedOccurrence = -1;
     WidgetWindow m_window{*this};

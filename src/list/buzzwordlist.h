@@ -2,10 +2,10 @@
 // The buzzword list: the one store of phrases cards are filled from, kept in
 // alphabetical order ignoring case, and shown as it is by the list view.
 
+#include "list/buzzwordorder.h"
 #include "list/collationlocale.h"
 
 #include <QAbstractListModel>
-#include <QCollator>
 #include <QStringList>
 
 class BuzzwordList : public QAbstractListModel
@@ -25,11 +25,15 @@ public:
     void Clear();
     // Replaces every entry, sorting once (loading a file).
     void ReplaceAll(QStringList entries);
+    // Replaces every entry by entries already put in order, sorting them only
+    // if that order was another locale's.
+    void ReplaceAll(OrderedBuzzwords ordered);
 
     const QStringList &entries() const { return m_entries; }
     // Strict order of the list: collation ignoring case, ties by code point,
     // so "Apple" comes before "apple" and the empty text comes first.
-    bool lessThan(const QString &a, const QString &b) const;
+    bool lessThan(const QString &a, const QString &b) const { return m_order.lessThan(a, b); }
+    const BuzzwordOrder &order() const { return m_order; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -42,6 +46,8 @@ signals:
     void cleared();
 
 private:
-    QCollator m_collator;
+    void adopt(QStringList ordered);
+
+    BuzzwordOrder m_order;
     QStringList m_entries;
 };

@@ -2,6 +2,8 @@
 
 #include "list/buzzwordfile.h"
 #include "list/buzzwordlist.h"
+#include "list/earlylistread.h"
+#include "list/listfileread.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -21,24 +23,6 @@ namespace {
 constexpr int LockWaitMs = 5000;
 // Editors write in bursts (truncate, write, rename): look once the burst is over.
 constexpr int SettleMs = 200;
-// A file that keeps changing while it is read is given up on after this many tries.
-constexpr int ReadAttempts = 4;
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ListDocument", text);
-}
-
-// One spelling for one file, so two copies given the same file through
-// different (relative, symlinked) folder names still share a lock.
-QString absoluteListPath(const QString &path)
-{
-    const QFileInfo file(path);
-    QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
-    if (folder.isEmpty())
-        folder = file.absolutePath();
-    return QDir::cleanPath(folder + u'/' + file.fileName());
-}
 
 // In the runtime folder, not beside the list: a write-protected folder can
 // still hold a writable list, and the lock must not litter the user's folders.
@@ -52,18 +36,6 @@ QString lockPathFor(const QString &folder, const QString &absolutePath)
 {
     const QByteArray hash = QCryptographicHash::hash(absolutePath.toUtf8(), QCryptographicHash::Sha256).toHex();
     return folder + u"/quibbleton-list-"_s + QString::fromLatin1(hash.left(32)) + u".lock"_s;
-}
-
-QString notAListFile(const QString &path, const FileIdentity &identity)
-{
-    const QString shown = QDir::toNativeSeparators(path);
-    if (identity.kind == FileIdentity::Kind::Other && QFileInfo(path).isDir())
-        return tr("%1 is a folder, not a file.").arg(shown);
-    if (identity.kind == FileIdentity::Kind::Other)
-        return tr("%1 is not a regular file.").arg(shown);
-    if (identity.size > ListDocument::LargestListFile)
-        return tr("%1 is larger than 64 MiB, too large for a buzzword list.").arg(shown);
-    return {};
 }
 
 } // namespace
@@ -93,52 +65,29 @@ void ListDocument::record(Edit edit)
     m_pending.push_back(std::move(edit));
 }
 
-ListDocument::FileContents ListDocument::readList(const QString &path)
-{
-    FileContents contents;
-    for (int attempt = 0; attempt < ReadAttempts; ++attempt) {
-        const FileIdentity before = FileIdentity::of(path);
-        contents.identity = before;
-        if (before.kind == FileIdentity::Kind::Missing) {
-            contents.status = BuzzwordFileRead::Missing;
-            return contents;
-        }
-        // A pipe or device would block or never end; neither is a list.
-        contents.error = notAListFile(path, before);
-        if (!contents.error.isEmpty()) {
-            contents.status = BuzzwordFileRead::CannotOpen;
-            return contents;
-        }
-        BuzzwordFileRead read = readBuzzwordFile(path);
-        contents.status = read.status;
-        contents.entries = std::move(read.entries);
-        contents.error = read.error;
-        if (read.status != BuzzwordFileRead::Read)
-            return contents;
-        if (FileIdentity::of(path) == before)
-            return contents;
-        // Written to while being read: what was read may be half of each version.
-    }
-    contents.status = BuzzwordFileRead::FailedPartWay;
-    contents.error = tr("%1 kept changing while it was read.").arg(QDir::toNativeSeparators(path));
-    return contents;
-}
-
-QString ListDocument::load(const QString &path)
+QString ListDocument::load(const QString &path, EarlyListRead *early)
 {
     m_pending.clear();
     if (path.isEmpty())
         return {};
     const QString absolute = absoluteListPath(path);
-    const FileContents contents = readList(absolute);
+    std::optional<EarlyListRead::Result> earlyResult = early ? early->take(absolute) : std::nullopt;
+    ListFileContents contents = earlyResult ? std::move(earlyResult->contents) : readListFile(absolute);
     if (contents.status == BuzzwordFileRead::Read || contents.status == BuzzwordFileRead::FailedPartWay) {
         m_replaying = true;
-        m_list.ReplaceAll(contents.entries);
+        if (earlyResult)
+            m_list.ReplaceAll(OrderedBuzzwords{std::move(contents.entries), earlyResult->orderedBy});
+        else
+            m_list.ReplaceAll(contents.entries);
         m_replaying = false;
     }
     const bool whole = contents.status == BuzzwordFileRead::Read || contents.status == BuzzwordFileRead::Missing;
     remember(absolute, contents.identity, whole);
     follow(absolute);
+    // Written to between the read and the watcher's start: the watcher saw
+    // nothing of it, so look now.
+    if (FileIdentity::of(absolute) != contents.identity)
+        m_settle.start();
     return contents.error;
 }
 
@@ -178,7 +127,7 @@ QStringList ListDocument::inListOrder(QStringList entries) const
     return entries;
 }
 
-void ListDocument::showFileContents(const FileContents &contents)
+void ListDocument::showFileContents(const ListFileContents &contents)
 {
     QStringList entries = inListOrder(withPendingEdits(contents.entries));
     if (entries != m_list.entries()) {
@@ -230,7 +179,7 @@ void ListDocument::checkForOutsideChange()
         return; // gone or replaced by something that is no list: the list shown stays
     if (m_followedReadWhole && now == m_followedIdentity)
         return; // our own save, or nothing that changes the contents
-    const FileContents contents = readList(m_followed);
+    const ListFileContents contents = readListFile(m_followed);
     if (contents.status != BuzzwordFileRead::Read)
         return;
     showFileContents(contents);
@@ -278,7 +227,7 @@ ListDocument::SaveResult ListDocument::save(const QString &path, const ConfirmRe
     if (absolute == m_followed && now.isRegular() && !(m_followedReadWhole && now == m_followedIdentity)) {
         // Changed since this program last read or wrote it: take in the other
         // writer's version and put the user's unsaved edits on top of it.
-        const FileContents contents = readList(absolute);
+        const ListFileContents contents = readListFile(absolute);
         if (contents.status == BuzzwordFileRead::Read) {
             showFileContents(contents);
             result.merged = true;

@@ -13,6 +13,7 @@
 
 #include "list/buzzwordfile.h"
 #include "list/fileidentity.h"
+#include "list/listfileread.h"
 
 #include <QFileSystemWatcher>
 #include <QHash>
@@ -23,6 +24,7 @@
 #include <vector>
 
 class BuzzwordList;
+class EarlyListRead;
 
 class ListDocument : public QObject
 {
@@ -36,8 +38,9 @@ public:
 
     // Replaces the list by the file's entries and follows the file from then on.
     // A missing file leaves the list as it is and is no error; the reason is
-    // returned when the file exists but could not be read (whole).
-    QString load(const QString &path);
+    // returned when the file exists but could not be read (whole). What
+    // `early` read and put in order is taken instead when it read this file.
+    QString load(const QString &path, EarlyListRead *early = nullptr);
 
     // Asked before the list replaces an existing file this program neither read
     // nor wrote; true lets the save go ahead.
@@ -73,18 +76,9 @@ private:
         Kind kind;
         QString text;
     };
-    struct FileContents
-    {
-        BuzzwordFileRead::Status status = BuzzwordFileRead::Missing;
-        QStringList entries;
-        FileIdentity identity;
-        QString error;
-    };
-
-    static FileContents readList(const QString &path);
     QStringList withPendingEdits(QStringList entries) const;
     QStringList inListOrder(QStringList entries) const;
-    void showFileContents(const FileContents &contents);
+    void showFileContents(const ListFileContents &contents);
     void remember(const QString &absolutePath, const FileIdentity &identity, bool readWhole);
     void follow(const QString &absolutePath);
     void record(Edit edit);

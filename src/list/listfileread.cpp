@@ -1,0 +1,69 @@
+#include "list/listfileread.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// A file that keeps changing while it is read is given up on after this many tries.
+constexpr int ReadAttempts = 4;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ListDocument", text);
+}
+
+} // namespace
+
+QString absoluteListPath(const QString &path)
+{
+    const QFileInfo file(path);
+    QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    if (folder.isEmpty())
+        folder = file.absolutePath();
+    return QDir::cleanPath(folder + u'/' + file.fileName());
+}
+
+QString notAListFile(const QString &path, const FileIdentity &identity)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (identity.kind == FileIdentity::Kind::Other && QFileInfo(path).isDir())
+        return tr("%1 is a folder, not a file.").arg(shown);
+    if (identity.kind == FileIdentity::Kind::Other)
+        return tr("%1 is not a regular file.").arg(shown);
+    if (identity.size > LargestBuzzwordFile)
+        return tr("%1 is larger than 64 MiB, too large for a buzzword list.").arg(shown);
+    return {};
+}
+
+ListFileContents readListFile(const QString &path)
+{
+    ListFileContents contents;
+    for (int attempt = 0; attempt < ReadAttempts; ++attempt) {
+        const FileIdentity before = FileIdentity::of(path);
+        contents.identity = before;
+        if (before.kind == FileIdentity::Kind::Missing) {
+            contents.status = BuzzwordFileRead::Missing;
+            return contents;
+        }
+        // A pipe or device would block or never end; neither is a list.
+        contents.error = notAListFile(path, before);
+        if (!contents.error.isEmpty()) {
+            contents.status = BuzzwordFileRead::CannotOpen;
+            return contents;
+        }
+        BuzzwordFileRead read = readBuzzwordFile(path);
+        contents.status = read.status;
+        contents.entries = std::move(read.entries);
+        contents.error = read.error;
+        if (read.status != BuzzwordFileRead::Read)
+            return contents;
+        if (FileIdentity::of(path) == before)
+            return contents;
+        // Written to while being read: what was read may be half of each version.
+    }
+    contents.status = BuzzwordFileRead::FailedPartWay;
+    contents.error = tr("%1 kept changing while it was read.").arg(QDir::toNativeSeparators(path));
+    return contents;
+}
