@@ -21,6 +21,7 @@ private slots:
         QTest::addColumn<int>("ratio");
         for (int ratio : {1, 2}) {
             QTest::addRow("poster @%dx", ratio) << u":/art/title-poster.svg"_s << QSize(249, 105) << ratio;
+            QTest::addRow("lettering @%dx", ratio) << u":/art/title-script.svg"_s << QSize(241, 113) << ratio;
             QTest::addRow("bee @%dx", ratio) << u":/art/bee.svg"_s << QSize(60, 57) << ratio;
             QTest::addRow("team @%dx", ratio) << u":/art/about-team.svg"_s << QSize(172, 76) << ratio;
             QTest::addRow("icon 32 @%dx", ratio) << u":/art/icon-32.svg"_s << QSize(32, 32) << ratio;
