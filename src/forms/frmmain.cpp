@@ -428,12 +428,13 @@ void frmMain::warnAboutListFile(const QString &what, const QString &path, const 
 
 void frmMain::GetBuzzwords()
 {
+    EarlyListRead *earlyRead = std::exchange(m_earlyRead, nullptr); // the load at start only
     // A relative path names no file: nothing is read, and the first save says why.
     const TypedPath typed = resolveTypedPath(txtPath->text());
     if (typed.kind != TypedPath::Full)
         return;
     warnAboutListFile(tr("The buzzword list could not be read from %1."), typed.path,
-                      m_document.load(typed.path, std::exchange(m_earlyRead, nullptr)));
+                      m_document.load(typed.path, earlyRead));
 }
 
 void frmMain::SaveBuzzwords()

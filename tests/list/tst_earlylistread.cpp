@@ -5,9 +5,11 @@
 // exists, as in the program, and Qt must still run on the main thread.
 #include "list/buzzwordfile.h"
 #include "list/buzzwordlist.h"
+#include "list/buzzwordpath.h"
 #include "list/earlylistread.h"
 #include "list/listdocument.h"
 
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -54,6 +56,8 @@ class tst_EarlyListRead : public QObject
     Q_OBJECT
 private slots:
     void init();
+    void startupPathIsTheOneTheWindowReads_data();
+    void startupPathIsTheOneTheWindowReads();
     void givesWhatReadingItselfGives_data();
     void givesWhatReadingItselfGives();
     void anotherFileIsReadAfresh();
@@ -67,6 +71,34 @@ private:
 void tst_EarlyListRead::init()
 {
     QVERIFY2(m_dir.isValid(), qPrintable(m_dir.errorString()));
+}
+
+void tst_EarlyListRead::startupPathIsTheOneTheWindowReads_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("stored"); // "-": nothing stored
+    QTest::addColumn<QString>("expected");
+    const QString home = QDir::homePath();
+    QTest::newRow("file given") << u"/lists/given.txt"_s << u"/lists/stored.txt"_s << u"/lists/given.txt"_s;
+    QTest::newRow("stored") << QString() << u"/lists/stored.txt"_s << u"/lists/stored.txt"_s;
+    QTest::newRow("stored with ~") << QString() << u"~/stored.txt"_s << home + u"/stored.txt"_s;
+    QTest::newRow("nothing stored") << QString() << u"-"_s << defaultBuzzwordPath();
+    // Names no file: the window reads nothing either.
+    QTest::newRow("stored relative") << QString() << u"relative.txt"_s << QString();
+    QTest::newRow("stored empty") << QString() << QString() << QString();
+}
+
+void tst_EarlyListRead::startupPathIsTheOneTheWindowReads()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, stored);
+    QFETCH(QString, expected);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.filePath(u"config"_s));
+    QSettings settings;
+    settings.clear();
+    if (stored != u"-"_s)
+        writeBuzzwordPath(stored);
+    QCOMPARE(startupListPath(given), expected);
 }
 
 void tst_EarlyListRead::givesWhatReadingItselfGives_data()
@@ -165,6 +197,8 @@ int main(int argc, char *argv[])
         EarlyListRead early(QString::fromLocal8Bit(listPath.c_str()), QLocale::c());
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         QCoreApplication app(argc, argv);
+        QCoreApplication::setOrganizationName(u"Quibbleton"_s);
+        QCoreApplication::setApplicationName(u"Quibbleton Test"_s);
         const bool qtOnMainThread = app.thread() == QThread::currentThread();
         std::remove(listPath.c_str());
         ::rmdir(folder);
