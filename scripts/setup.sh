@@ -15,7 +15,7 @@ build="$top/build"
 
 runtime_packages=(
     cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-    qt6-qpa-plugins fonts-liberation2 fontconfig libcups2-dev
+    qt6-qpa-plugins fonts-liberation2 fontconfig libfontconfig-dev libcups2-dev
     # Faces for the other scripts (Noto: Thai, Devanagari and most others;
     # WenQuanYi: Chinese, Japanese, Korean) and outline emoji (Symbola).
     fonts-noto-core fonts-wqy-microhei fonts-symbola

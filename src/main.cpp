@@ -7,6 +7,7 @@
 #include "list/buzzwordpath.h"
 #include "list/collationlocale.h"
 #include "list/earlylistread.h"
+#include "surface/fontconfigwarmup.h"
 
 #include <QApplication>
 
@@ -34,8 +35,10 @@ int main(int argc, char *argv[])
         break;
     }
 
-    // Reading and sorting a long list takes as long as starting the
-    // interface: on a second core it is done by the time the window needs it.
+    // Loading the fonts' configuration and reading and sorting a long list
+    // each take about as long as starting the interface: on other cores they
+    // are done by the time the window needs them.
+    const FontconfigWarmUp fonts;
     EarlyListRead earlyRead(startupListPath(command.windowListFile), collationLocale());
 
     QApplication app(argc, argv);
