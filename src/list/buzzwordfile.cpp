@@ -9,7 +9,9 @@
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
@@ -90,21 +92,26 @@ QStringList decodeEightBit(QByteArrayView bytes)
         return QString::fromLatin1(line);
     };
 
-    QStringList entries;
-    entries.reserve(bytes.count('\n') + 1); // most files end lines in LF or CR LF
-    qsizetype start = 0;
+    // Line ends are found with memchr, which looks at many bytes at a time:
+    // the next LF, then any CR before it.
+    const char *const data = bytes.data();
     const qsizetype size = bytes.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char c = bytes.at(i);
-        if (c != '\r' && c != '\n')
-            continue;
-        entries.append(decodeLine(bytes.sliced(start, i - start)));
-        if (c == '\r' && i + 1 < size && bytes.at(i + 1) == '\n')
-            ++i;
-        start = i + 1;
+    const auto find = [data](char c, qsizetype from, qsizetype to) {
+        const void *found = std::memchr(data + from, c, std::size_t(to - from));
+        return found ? static_cast<const char *>(found) - data : to;
+    };
+    QStringList entries;
+    entries.reserve(std::count(data, data + size, '\n') + 1); // most files end lines in LF or CR LF
+    qsizetype nextLf = -1;
+    for (qsizetype start = 0; start < size;) {
+        if (nextLf < start)
+            nextLf = find('\n', start, size);
+        const qsizetype end = find('\r', start, nextLf);
+        entries.append(decodeLine(bytes.sliced(start, end - start)));
+        start = end + 1;
+        if (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n')
+            ++start;
     }
-    if (start < size)
-        entries.append(decodeLine(bytes.sliced(start)));
     return entries;
 }
 
