@@ -8,20 +8,8 @@ set -euo pipefail
 
 cmake=$1 build=$2 source=$3 id=$4 version=$5
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/quibbleton-install.XXXXXX")
-pid=
-cleanup() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-        kill -KILL "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
+source "$(dirname "${BASH_SOURCE[0]}")/checkcommon.sh"
+new_work_folder install
 
 prefix=$work/prefix
 # cmake --install rewrites the build's install_manifest.txt; keep the one a
@@ -115,42 +103,7 @@ else
 fi
 
 # --- Start the installed program ----------------------------------------------------
-# From an unrelated folder, offscreen, with a home and XDG folders of its own.
-# On a first start it shows a message box and waits; it must still be running.
-home=$work/home
-mkdir -p "$home/config" "$home/data" "$home/cache" "$home/state" "$work/elsewhere"
-mkdir -m 700 "$work/runtime"
-(
-    cd "$work/elsewhere"
-    exec env -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS \
-        HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
-        XDG_CACHE_HOME="$home/cache" XDG_STATE_HOME="$home/state" XDG_RUNTIME_DIR="$work/runtime" \
-        QT_QPA_PLATFORM=offscreen "$bin"
-) >"$work/run.log" 2>&1 &
-pid=$!
-alive=1
-for _ in $(seq 20); do # about two seconds
-    sleep 0.1
-    kill -0 "$pid" 2>/dev/null || { alive=0; break; }
-done
-if [ "$alive" -eq 1 ]; then
-    kill -TERM "$pid"
-    wait "$pid" 2>/dev/null || true
-    pid=
-    pass "the installed program started and kept running"
-else
-    status=0
-    wait "$pid" || status=$?
-    pid=
-    fail "the installed program ended by itself (exit status $status)"
-fi
-if [ -s "$work/run.log" ]; then
-    echo "--- the program's output:"
-    cat "$work/run.log"
-fi
+# From an unrelated folder.
+start_and_keep_running "$bin" "$work/elsewhere" "the installed program"
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures check(s) failed" >&2
-    exit 1
-fi
-echo "All install checks passed."
+finish install
