@@ -66,6 +66,15 @@ public:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
 
+    // A returning user's start: the list file's path remembered, the list
+    // written there, then the window started.
+    frmMain &startWithList(const QByteArray &bytes)
+    {
+        storePath(listPath());
+        writeList(bytes);
+        return start();
+    }
+
     // Starts the window as the program does: load, then show.
     frmMain &start()
     {

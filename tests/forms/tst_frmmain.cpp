@@ -173,9 +173,7 @@ void tst_frmMain::unreadableListWarnsAtStart()
 void tst_frmMain::addingEntries()
 {
     MainWindowFixture f;
-    f.storePath(f.listPath());
-    f.writeList("Synergy\r\n");
-    f.start();
+    f.startWithList("Synergy\r\n");
     auto *txtAdd = f.find<QLineEdit>("txtAdd");
     auto *btnAdd = f.find<QPushButton>("btnAdd");
     f.find<QTabWidget>("SSTab1")->setCurrentIndex(1);
@@ -251,9 +249,7 @@ void tst_frmMain::pastedLinesAddOneEntryEach()
 void tst_frmMain::removingEntries()
 {
     MainWindowFixture f;
-    f.storePath(f.listPath());
-    f.writeList("b\r\na\r\nc\r\n");
-    frmMain &window = f.start();
+    frmMain &window = f.startWithList("b\r\na\r\nc\r\n");
     f.find<QTabWidget>("SSTab1")->setCurrentIndex(1);
     auto *list = f.find<QListView>("lstBuzzwords");
     auto *btnDelete = f.find<QPushButton>("btnDelete");
@@ -298,9 +294,7 @@ void tst_frmMain::removingEntries()
 void tst_frmMain::reengineering()
 {
     MainWindowFixture f;
-    f.storePath(f.listPath());
-    f.writeList("a\r\nb\r\n");
-    frmMain &window = f.start();
+    frmMain &window = f.startWithList("a\r\nb\r\n");
     auto *btnAll = f.find<QPushButton>("btnAll");
     f.find<QTabWidget>("SSTab1")->setCurrentIndex(1);
 
@@ -394,9 +388,7 @@ void tst_frmMain::closingSavesWhatIsPending()
 
     // Nothing pending: closing writes nothing.
     MainWindowFixture f;
-    f.storePath(f.listPath());
-    f.writeList("a\r\n");
-    frmMain &window = f.start();
+    frmMain &window = f.startWithList("a\r\n");
     QVERIFY(QFile::remove(f.listPath()));
     window.close();
     QVERIFY(!QFile::exists(f.listPath()));
@@ -405,9 +397,7 @@ void tst_frmMain::closingSavesWhatIsPending()
 void tst_frmMain::listFollowsOutsideChanges()
 {
     MainWindowFixture f;
-    f.storePath(f.listPath());
-    f.writeList("apple\r\nbanana\r\ncherry\r\n");
-    frmMain &window = f.start();
+    frmMain &window = f.startWithList("apple\r\nbanana\r\ncherry\r\n");
     f.find<QTabWidget>("SSTab1")->setCurrentIndex(1);
     auto *list = f.find<QListView>("lstBuzzwords");
     selectRow(list, 1);
@@ -436,9 +426,7 @@ void tst_frmMain::listFollowsOutsideChanges()
 void tst_frmMain::choosingTheFile()
 {
     MainWindowFixture f;
-    f.storePath(f.listPath());
-    f.writeList("mine\r\n");
-    frmMain &window = f.start();
+    frmMain &window = f.startWithList("mine\r\n");
     auto *txtPath = f.find<QLineEdit>("txtPath");
     auto *btnPath = f.find<QPushButton>("btnPath");
     f.find<QTabWidget>("SSTab1")->setCurrentIndex(1);
@@ -597,9 +585,7 @@ void tst_frmMain::locationAsTyped()
 void tst_frmMain::tooFewBuzzwords()
 {
     MainWindowFixture f;
-    f.storePath(f.listPath());
-    f.writeList(MainWindowFixture::numberedList(23));
-    frmMain &window = f.start();
+    frmMain &window = f.startWithList(MainWindowFixture::numberedList(23));
     f.find<QCheckBox>("chkPreview")->setChecked(true);
     f.dialogs.onMessage = [&](const MessageRequest &) { QCOMPARE(window.cursor().shape(), Qt::ArrowCursor); };
     QTest::mouseClick(f.find<QPushButton>("btnPrint"), Qt::LeftButton);
@@ -638,9 +624,7 @@ void tst_frmMain::headcountIsOfUsableBuzzwords()
     QFETCH(QByteArray, list);
     QFETCH(bool, enough);
     MainWindowFixture f;
-    f.storePath(f.listPath());
-    f.writeList(list);
-    frmMain &window = f.start();
+    frmMain &window = f.startWithList(list);
     QVERIFY(window.buzzwordList().ListCount() >= 24);
     f.find<QCheckBox>("chkPreview")->setChecked(true);
     QTest::mouseClick(f.find<QPushButton>("btnPrint"), Qt::LeftButton);
@@ -658,9 +642,7 @@ void tst_frmMain::headcountIsOfUsableBuzzwords()
 void tst_frmMain::previewDrawsOneSheet()
 {
     MainWindowFixture f;
-    f.storePath(f.listPath());
-    f.writeList(MainWindowFixture::numberedList(24));
-    frmMain &window = f.start();
+    frmMain &window = f.startWithList(MainWindowFixture::numberedList(24));
     f.find<QCheckBox>("chkPreview")->setChecked(true);
     auto *up = f.find<QWidget>("udNumCopies");
     for (int i = 0; i < 4; ++i)
@@ -683,9 +665,7 @@ void tst_frmMain::previewDrawsOneSheet()
 void tst_frmMain::copiesPrintOneSheetEach()
 {
     MainWindowFixture f;
-    f.storePath(f.listPath());
-    f.writeList(MainWindowFixture::numberedList(30));
-    frmMain &window = f.start();
+    frmMain &window = f.startWithList(MainWindowFixture::numberedList(30));
     auto *up = f.find<QWidget>("udNumCopies");
     QTest::keyClick(up, Qt::Key_Up);
     QTest::keyClick(up, Qt::Key_Up);
@@ -745,9 +725,7 @@ void tst_frmMain::copiesField()
 void tst_frmMain::closingEndsThePreviewToo()
 {
     MainWindowFixture f;
-    f.storePath(f.listPath());
-    f.writeList(MainWindowFixture::numberedList(24));
-    frmMain &window = f.start();
+    frmMain &window = f.startWithList(MainWindowFixture::numberedList(24));
     f.find<QCheckBox>("chkPreview")->setChecked(true);
     QTest::mouseClick(f.find<QPushButton>("btnPrint"), Qt::LeftButton);
     QPointer<Preview> preview = window.preview();

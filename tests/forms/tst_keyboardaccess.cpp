@@ -176,9 +176,7 @@ void tst_KeyboardAccess::copiesFieldStepsWithTheArrowKeys()
 void tst_KeyboardAccess::everyFocusableControlShowsAFocusMark()
 {
     MainWindowFixture f;
-    f.storePath(f.listPath());
-    f.writeList(MainWindowFixture::numberedList(3));
-    frmMain &window = f.start();
+    frmMain &window = f.startWithList(MainWindowFixture::numberedList(3));
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto *tabs = f.find<QTabWidget>("SSTab1");
 

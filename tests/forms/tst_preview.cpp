@@ -52,9 +52,7 @@ void tst_Preview::opensBlankAtItsInitialSize()
 void tst_Preview::keepsTheSheetThroughHideShowAndResize()
 {
     MainWindowFixture f;
-    f.storePath(f.listPath());
-    f.writeList(MainWindowFixture::numberedList(24));
-    frmMain &window = f.start();
+    frmMain &window = f.startWithList(MainWindowFixture::numberedList(24));
     window.PrintCards(u"Form"_s);
     Preview *preview = window.preview();
     QVERIFY(preview);
@@ -88,9 +86,7 @@ void tst_Preview::keepsTheSheetThroughHideShowAndResize()
 void tst_Preview::nextPreviewClearsFirst()
 {
     MainWindowFixture f;
-    f.storePath(f.listPath());
-    f.writeList(MainWindowFixture::numberedList(40));
-    frmMain &window = f.start();
+    frmMain &window = f.startWithList(MainWindowFixture::numberedList(40));
     const CardRandom replay = cardRandom();
     window.PrintCards(u"Form"_s);
     Preview *first = window.preview();
@@ -112,9 +108,7 @@ void tst_Preview::nextPreviewClearsFirst()
 void tst_Preview::closedPreviewComesBackBlank()
 {
     MainWindowFixture f;
-    f.storePath(f.listPath());
-    f.writeList(MainWindowFixture::numberedList(24));
-    frmMain &window = f.start();
+    frmMain &window = f.startWithList(MainWindowFixture::numberedList(24));
     window.showPreview();
     QPointer<Preview> first = window.preview();
     first->surface().SetFontSize(20);
@@ -131,9 +125,7 @@ void tst_Preview::closedPreviewComesBackBlank()
 void tst_Preview::onlyPrinterInThatCasePrints()
 {
     MainWindowFixture f;
-    f.storePath(f.listPath());
-    f.writeList(MainWindowFixture::numberedList(24));
-    frmMain &window = f.start();
+    frmMain &window = f.startWithList(MainWindowFixture::numberedList(24));
     window.PrintCards(u"printer"_s);
     QVERIFY(window.preview());
     QVERIFY(window.preview()->isVisible());
@@ -144,9 +136,7 @@ void tst_Preview::onlyPrinterInThatCasePrints()
 void tst_Preview::escapeClosesIt()
 {
     MainWindowFixture f;
-    f.storePath(f.listPath());
-    f.writeList(MainWindowFixture::numberedList(24));
-    frmMain &window = f.start();
+    frmMain &window = f.startWithList(MainWindowFixture::numberedList(24));
     f.find<QCheckBox>("chkPreview")->setChecked(true);
     QTest::mouseClick(f.find<QPushButton>("btnPrint"), Qt::LeftButton);
     QPointer<Preview> preview = window.preview();

@@ -28,9 +28,7 @@ QByteArray wordList(int count)
 
 void startWith(MainWindowFixture &f, int entries, int copies)
 {
-    f.storePath(f.listPath());
-    f.writeList(wordList(entries));
-    f.start();
+    f.startWithList(wordList(entries));
     for (int i = 1; i < copies; ++i)
         QTest::keyClick(f.find<QWidget>("udNumCopies"), Qt::Key_Up);
     QCOMPARE(f.find<QLineEdit>("txtNumCopies")->text(), QString::number(copies));
