@@ -2,6 +2,7 @@
 // that a failed save never damages the file that was there.
 #include "list/buzzwordfile.h"
 #include "list/buzzwordlist.h"
+#include "support/filebytes.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -11,18 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 bool runningAsRoot()
 {

@@ -8,6 +8,7 @@
 #include "list/buzzwordpath.h"
 #include "list/earlylistread.h"
 #include "list/listdocument.h"
+#include "support/filebytes.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -24,12 +25,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Long enough to be checked and sorted on two cores, in no order.
 QStringList shuffledPhrases()

@@ -5,6 +5,7 @@
 #include "list/buzzwordfile.h"
 #include "list/buzzwordlist.h"
 #include "list/listdocument.h"
+#include "support/filebytes.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -18,12 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 // Another program replacing the file, as most editors save: a new file renamed over the old.
 void replaceFile(const QString &path, const QByteArray &bytes)
@@ -112,7 +107,7 @@ void tst_ListDocument::unchangedFileIsNotReadAgain()
     const ListDocument::SaveResult saved = add(list, document, m_path, u"gamma"_s);
     QVERIFY2(saved.ok(), qPrintable(saved.error));
     QVERIFY(!saved.merged);
-    QCOMPARE(fileBytes(m_path), QByteArray("alpha\r\nbeta\r\ngamma\r\n"));
+    QCOMPARE(readBytes(m_path), QByteArray("alpha\r\nbeta\r\ngamma\r\n"));
     QVERIFY(!document.hasPendingEdits());
 }
 
@@ -133,7 +128,7 @@ void tst_ListDocument::outsideAppendBetweenTwoEdits()
     const QStringList expected{u"Aardvark"_s, u"alpha"_s, u"beta"_s, u"delta from the editor"_s, u"epsilon"_s,
                                u"gamma"_s};
     QCOMPARE(list.entries(), expected);
-    QCOMPARE(decodeBuzzwords(fileBytes(m_path)), expected);
+    QCOMPARE(decodeBuzzwords(readBytes(m_path)), expected);
 }
 
 void tst_ListDocument::editsReappliedOnTheOtherVersion_data()
@@ -187,7 +182,7 @@ void tst_ListDocument::editsReappliedOnTheOtherVersion()
     QVERIFY2(saved.ok(), qPrintable(saved.error));
     QVERIFY(saved.merged);
     QCOMPARE(list.entries(), expected);
-    QCOMPARE(fileBytes(m_path), encodeBuzzwords(expected));
+    QCOMPARE(readBytes(m_path), encodeBuzzwords(expected));
 }
 
 void tst_ListDocument::fileDeletedMeanwhileIsWrittenWhole()
@@ -205,7 +200,7 @@ void tst_ListDocument::fileDeletedMeanwhileIsWrittenWhole()
     const ListDocument::SaveResult saved = add(list, document, m_path, u"gamma"_s);
     QVERIFY2(saved.ok(), qPrintable(saved.error));
     QVERIFY(!saved.merged);
-    QCOMPARE(fileBytes(m_path), QByteArray("alpha\r\nbeta\r\ngamma\r\n"));
+    QCOMPARE(readBytes(m_path), QByteArray("alpha\r\nbeta\r\ngamma\r\n"));
 }
 
 void tst_ListDocument::failedSaveKeepsTheEditsForTheNext()
@@ -236,7 +231,7 @@ void tst_ListDocument::failedSaveKeepsTheEditsForTheNext()
     QVERIFY2(saved.ok(), qPrintable(saved.error));
     QVERIFY(saved.merged);
     QVERIFY(!document.hasPendingEdits());
-    QCOMPARE(fileBytes(path), QByteArray("beta\r\ngamma\r\ntheirs\r\n"));
+    QCOMPARE(readBytes(path), QByteArray("beta\r\ngamma\r\ntheirs\r\n"));
     QCOMPARE(list.entries(), (QStringList{u"beta"_s, u"gamma"_s, u"theirs"_s}));
 }
 
@@ -261,14 +256,14 @@ void tst_ListDocument::anotherExistingFileIsReplacedOnlyWhenAgreed()
     QCOMPARE(saved.status, ListDocument::SaveResult::Status::Declined);
     QVERIFY(saved.error.contains(u"not saved"_s));
     QCOMPARE(asked, QStringList{notes});
-    QCOMPARE(fileBytes(notes), QByteArray("shopping\r\ndentist\r\n"));
+    QCOMPARE(readBytes(notes), QByteArray("shopping\r\ndentist\r\n"));
     QVERIFY(document.hasPendingEdits());
 
     agree = true;
     saved = document.save(notes, confirm);
     QVERIFY2(saved.ok(), qPrintable(saved.error));
     QCOMPARE(asked.size(), 2);
-    QCOMPARE(fileBytes(notes), QByteArray("mine\r\nmore\r\n"));
+    QCOMPARE(readBytes(notes), QByteArray("mine\r\nmore\r\n"));
     QCOMPARE(document.followedPath(), QFileInfo(notes).canonicalFilePath());
 
     // Its own files are no strangers: back to the first one, untouched since
@@ -284,7 +279,7 @@ void tst_ListDocument::anotherExistingFileIsReplacedOnlyWhenAgreed()
     list.AddItem(u"final"_s);
     QCOMPARE(document.save(notes, confirm).status, ListDocument::SaveResult::Status::Declined);
     QCOMPARE(asked.size(), 3);
-    QCOMPARE(fileBytes(notes), QByteArray("mine\r\nmore\r\ndentist again\r\n"));
+    QCOMPARE(readBytes(notes), QByteArray("mine\r\nmore\r\ndentist again\r\n"));
 }
 
 void tst_ListDocument::fileThatCannotBeReadIsNeverWritten_data()

@@ -1,6 +1,8 @@
 // Saving where the user may not write: a write-protected folder, a file of
 // someone else, a home folder that takes no new folder. Permissions do not
 // stop root, so under root the writer runs as "nobody" in a child process.
+#include "support/filebytes.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,18 +19,6 @@ constexpr gid_t NobodyGroup = 65534;
 bool runningAsRoot()
 {
     return ::geteuid() == 0;
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 ino_t inodeOf(const QString &path)
