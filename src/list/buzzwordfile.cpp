@@ -1,6 +1,7 @@
 #include "list/buzzwordfile.h"
 #include "list/buzzwordlist.h"
 #include "list/filefailure.h"
+#include "list/prefault.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -102,6 +103,7 @@ QStringList decodeEightBit(QByteArrayView bytes)
     };
     QStringList entries;
     entries.reserve(std::count(data, data + size, '\n') + 1); // most files end lines in LF or CR LF
+    prefaultForWriting(entries.data(), std::size_t(entries.capacity()) * sizeof(QString));
     qsizetype nextLf = -1;
     for (qsizetype start = 0; start < size;) {
         if (nextLf < start)
@@ -201,6 +203,7 @@ BuzzwordFileRead readBuzzwordFile(const QString &path)
     // Straight into one buffer the size of the file (and a byte more, to see
     // that it grew meanwhile): no chunks to copy, far fewer pages to touch.
     QByteArray bytes(qsizetype(info.st_size) + 1, Qt::Uninitialized);
+    prefaultForWriting(bytes.data(), std::size_t(bytes.size()));
     qsizetype got = 0;
     for (;;) {
         if (got == bytes.size())
