@@ -104,6 +104,11 @@ QStringList decodeEightBit(QByteArrayView bytes)
     QStringList entries;
     entries.reserve(std::count(data, data + size, '\n') + 1); // most files end lines in LF or CR LF
     prefaultForWriting(entries.data(), std::size_t(entries.capacity()) * sizeof(QString));
+    // Each entry's text is a heap block of its own: two bytes a character
+    // (counted as the bytes that start a UTF-8 character), and about 40 for
+    // its header, terminator and rounding. That much heap is readied at once.
+    const auto characters = std::count_if(data, data + size, [](char c) { return (uchar(c) & 0xc0) != 0x80; });
+    prefaultHeap(std::size_t(characters) * 2 + std::size_t(entries.capacity()) * 40);
     qsizetype nextLf = -1;
     for (qsizetype start = 0; start < size;) {
         if (nextLf < start)
