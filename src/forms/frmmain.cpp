@@ -369,7 +369,6 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 
 void frmMain::form_load(const QString &listFile, EarlyListRead *earlyRead)
 {
-    m_earlyRead = earlyRead;
     btnPath->resize(btnPath->width(), txtPath->height());
     if (listFile.isEmpty())
         GetBuzzwordPath();
@@ -377,7 +376,7 @@ void frmMain::form_load(const QString &listFile, EarlyListRead *earlyRead)
         txtPath->setText(QDir::toNativeSeparators(listFile)); // as if typed; stored at close
     CenterForm(m_window, screen());
     centreAgainWhenFramed(*this, [this] { CenterForm(m_window, screen()); });
-    GetBuzzwords();
+    GetBuzzwords(earlyRead);
 }
 
 void frmMain::closeEvent(QCloseEvent *event)
@@ -426,9 +425,8 @@ void frmMain::warnAboutListFile(const QString &what, const QString &path, const 
                            MessageRequest::Icon::Exclamation});
 }
 
-void frmMain::GetBuzzwords()
+void frmMain::GetBuzzwords(EarlyListRead *earlyRead)
 {
-    EarlyListRead *earlyRead = std::exchange(m_earlyRead, nullptr); // the load at start only
     // A relative path names no file: nothing is read, and the first save says why.
     const TypedPath typed = resolveTypedPath(txtPath->text());
     if (typed.kind != TypedPath::Full)

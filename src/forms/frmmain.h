@@ -41,8 +41,9 @@ public:
     // named on the command line is the location instead of the remembered one.
     void form_load(const QString &listFile = {}, EarlyListRead *earlyRead = nullptr);
 
-    // The list file at the path in txtPath; failures warn the user.
-    void GetBuzzwords();
+    // The list file at the path in txtPath; failures warn the user. At start,
+    // what `earlyRead` read of that file is taken instead of reading it again.
+    void GetBuzzwords(EarlyListRead *earlyRead = nullptr);
     void SaveBuzzwords();
     void GetBuzzwordPath();
     void SaveBuzzwordPath();
@@ -108,7 +109,6 @@ private:
     Dialogs &m_dialogs;
     BuzzwordList m_buzzwords;
     ListDocument m_document{m_buzzwords};
-    EarlyListRead *m_earlyRead = nullptr; // only from form_load until GetBuzzwords takes it
     QString m_selectedBeforeReload;
     int m_selectedOccurrence = -1;
     WidgetWindow m_window{*this};

@@ -33,7 +33,6 @@ public:
     // Strict order of the list: collation ignoring case, ties by code point,
     // so "Apple" comes before "apple" and the empty text comes first.
     bool lessThan(const QString &a, const QString &b) const { return m_order.lessThan(a, b); }
-    const BuzzwordOrder &order() const { return m_order; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

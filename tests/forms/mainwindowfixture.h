@@ -4,6 +4,7 @@
 
 #include "forms/frmmain.h"
 #include "scripteddialogs.h"
+#include "support/filebytes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,12 +45,7 @@ public:
 
     QString listPath() const { return dir.filePath(QStringLiteral("Buzzwords.txt")); }
 
-    void writeList(const QByteArray &bytes) const
-    {
-        QFile file(listPath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    void writeList(const QByteArray &bytes) const { QVERIFY(writeBytes(listPath(), bytes)); }
 
     // A list file of `count` different entries, "entry 1" and on.
     static QByteArray numberedList(int count)
@@ -60,11 +56,7 @@ public:
         return bytes;
     }
 
-    QByteArray fileBytes(const QString &path = {}) const
-    {
-        QFile file(path.isEmpty() ? listPath() : path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
+    QByteArray fileBytes(const QString &path = {}) const { return readBytes(path.isEmpty() ? listPath() : path); }
 
     // A returning user's start: the list file's path remembered, the list
     // written there, then the window started.
