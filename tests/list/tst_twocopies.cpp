@@ -3,7 +3,10 @@
 // other's, also when both save at the same moment, and each shows what the
 // other saved.
 #include "list/buzzwordfile.h"
+#include "list/listfileread.h"
+#include "list/listlock.h"
 
+#include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -53,6 +56,12 @@ public:
         return QString::fromUtf8(m_process.readLine()).trimmed();
     }
 
+    // Whether an answer comes within `ms`: a copy waiting for the lock gives none.
+    bool answersWithin(int ms)
+    {
+        return m_process.canReadLine() || m_process.waitForReadyRead(ms);
+    }
+
     QString ask(const QString &command)
     {
         send(command);
@@ -83,6 +92,8 @@ class tst_TwoCopies : public QObject
 private slots:
     void initTestCase();
     void editsOfBothCopiesReachTheFile();
+    void copyWaitsForTheLockTakenByAnotherWay_data();
+    void copyWaitsForTheLockTakenByAnotherWay();
     void savingAtTheSameMomentLosesNothing_data();
     void savingAtTheSameMomentLosesNothing();
 
@@ -117,6 +128,48 @@ void tst_TwoCopies::editsOfBothCopiesReachTheFile()
     // The first copy shows the second one's changes without being touched.
     QTRY_COMPARE_WITH_TIMEOUT(first.shown(), expected, 30000);
     QCOMPARE(second.shown(), expected);
+}
+
+void tst_TwoCopies::copyWaitsForTheLockTakenByAnotherWay_data()
+{
+    savingAtTheSameMomentLosesNothing_data();
+}
+
+// This test holds the lock as a copy saving through the first path would; a
+// copy reaching the file the other way must wait for it, then save.
+void tst_TwoCopies::copyWaitsForTheLockTakenByAnotherWay()
+{
+    QFETCH(QString, way);
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    QVERIFY(QDir(dir.path()).mkdir(u"lists"_s));
+    const QString path = dir.filePath(u"lists/Buzzwords.txt"_s);
+    QVERIFY(writeBuzzwordFile(path, {u"Synergy"_s}).isEmpty());
+    QString otherPath = path, otherRuntime;
+    if (way == u"file link"_s) {
+        otherPath = dir.filePath(u"link.txt"_s);
+        QVERIFY(QFile::link(path, otherPath));
+    } else if (way == u"folder link"_s) {
+        QVERIFY(QFile::link(dir.filePath(u"lists"_s), dir.filePath(u"shortcut"_s)));
+        otherPath = dir.filePath(u"shortcut/Buzzwords.txt"_s);
+    } else if (way == u"hard link"_s) {
+        otherPath = dir.filePath(u"second name.txt"_s);
+        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(otherPath).constData()), 0);
+    } else if (way == u"runtime"_s) {
+        QVERIFY(QDir(dir.path()).mkdir(u"run2"_s));
+        otherRuntime = dir.filePath(u"run2"_s);
+    }
+
+    QLockFile saving(listLockPath(absoluteListPath(path)));
+    QVERIFY(saving.tryLock(0));
+    Copy copy(otherPath, otherRuntime);
+    QCOMPARE(copy.answer(), u"loaded"_s);
+    copy.send(u"add Bandwidth"_s);
+    QVERIFY2(!copy.answersWithin(1500), "the copy saved while the lock was held");
+    QCOMPARE(fileEntries(path), QStringList{u"Synergy"_s});
+    saving.unlock();
+    QCOMPARE(copy.answer(), u"saved"_s);
+    QCOMPARE(fileEntries(path), (QStringList{u"Bandwidth"_s, u"Synergy"_s}));
 }
 
 void tst_TwoCopies::savingAtTheSameMomentLosesNothing_data()
