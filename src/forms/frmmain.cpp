@@ -40,7 +40,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <cmath>
