@@ -13,8 +13,10 @@
 #include "list/listdocument.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -135,30 +137,48 @@ QString copyOfLongList(const QString &name)
 
 // The add command through the file sync, nobody else touching the file: one
 // stat before the save, no re-read. Must stay far below what a user notices.
+// The baseline, timed in the same round, is a plain QSaveFile write of the
+// same list's bytes.
 void BM_AddAndSaveUnchangedFile(benchmark::State &state)
 {
     const QString path = copyOfLongList(u"Unchanged.txt"_s);
+    const QString plainPath = longListFile().folder() + u"/Plain.txt"_s;
     BuzzwordList list;
     ListDocument document(list);
     if (!document.load(path).isEmpty() || list.ListCount() != LongListLines)
         qFatal("Loading the long list failed");
     const QString added = u"Circle Back on the Mid-Märket Synergies"_s;
+    double saveSeconds = 0, plainSeconds = 0;
     for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
         list.AddItem(added);
         const ListDocument::SaveResult saved = document.save(path, {});
-        state.PauseTiming();
+        const qint64 saveNs = timer.nsecsElapsed();
         if (!saved.ok() || saved.merged) {
             state.SkipWithError(saved.ok() ? "the unchanged file was read again" : qPrintable(saved.error));
             break;
         }
+
+        const QByteArray bytes = encodeBuzzwords(list.entries());
+        timer.start();
+        QSaveFile plain(plainPath);
+        if (!plain.open(QIODevice::WriteOnly) || plain.write(bytes) != bytes.size() || !plain.commit())
+            qFatal("Cannot write the plain copy");
+        const qint64 plainNs = timer.nsecsElapsed();
+
         list.RemoveItem(int(list.entries().indexOf(added)));
         if (!document.save(path, {}).ok())
             qFatal("Saving the long list failed");
-        state.ResumeTiming();
+        state.SetIterationTime(double(saveNs) / 1e9);
+        saveSeconds += double(saveNs) / 1e9;
+        plainSeconds += double(plainNs) / 1e9;
     }
     state.counters["entries"] = list.ListCount() + 1;
+    state.counters["qsavefile_ms"] = benchmark::Counter(plainSeconds * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["x_qsavefile"] = plainSeconds > 0 ? saveSeconds / plainSeconds : 0;
 }
-BENCHMARK(BM_AddAndSaveUnchangedFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddAndSaveUnchangedFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The add command when another program appended a line to the file since the
 // last save: the file is read again, the entry put on top, and written. The
@@ -183,6 +203,12 @@ void BM_AddAndSaveChangedElsewhere(benchmark::State &state)
         if (!file.open(QIODevice::WriteOnly) || file.write(inOrder) != inOrder.size()
             || file.write(QByteArray("Appended by an editor, line ") + QByteArray::number(round) + "\r\n") < 0)
             qFatal("Cannot change the long list");
+        file.close();
+        // Written a second ago, as an editor's save is by the time the user
+        // adds: a file changed just now would first be waited for.
+        const QDateTime written = QDateTime::currentDateTime().addSecs(-1);
+        if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(written, QFileDevice::FileModificationTime))
+            qFatal("Cannot date the long list");
         file.close();
 
         QElapsedTimer timer;

@@ -23,7 +23,7 @@ runtime_packages=(
 test_packages=(
     cups cups-client cups-bsd poppler-utils xvfb xauth imagemagick
     clang libclang-rt-14-dev libbenchmark-dev libxcb1-dev desktop-file-utils appstream
-    adwaita-qt6 dpkg-dev lintian
+    adwaita-qt6 dpkg-dev lintian acl attr
 )
 
 install_missing() {

@@ -25,14 +25,26 @@ MessageRequest::Answer QtDialogs::message(const MessageRequest &request)
         box.setDefaultButton(request.defaultButton == MessageRequest::Answer::Yes ? QMessageBox::Yes
                                                                                   : QMessageBox::No);
         box.setEscapeButton(QMessageBox::No);
+    } else if (request.buttons == MessageRequest::Buttons::CloseCancel) {
+        box.setStandardButtons(QMessageBox::Close | QMessageBox::Cancel);
+        box.setDefaultButton(request.defaultButton == MessageRequest::Answer::Close ? QMessageBox::Close
+                                                                                    : QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
     switch (box.exec()) {
     case QMessageBox::Yes: return MessageRequest::Answer::Yes;
     case QMessageBox::No: return MessageRequest::Answer::No;
-    default: return request.buttons == MessageRequest::Buttons::YesNo ? MessageRequest::Answer::No
-                                                                      : MessageRequest::Answer::Ok;
+    case QMessageBox::Close: return MessageRequest::Answer::Close;
+    case QMessageBox::Cancel: return MessageRequest::Answer::Cancel;
+    default:
+        switch (request.buttons) {
+        case MessageRequest::Buttons::YesNo: return MessageRequest::Answer::No;
+        case MessageRequest::Buttons::CloseCancel: return MessageRequest::Answer::Cancel;
+        case MessageRequest::Buttons::Ok: break;
+        }
+        return MessageRequest::Answer::Ok;
     }
 }
 

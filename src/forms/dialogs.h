@@ -11,8 +11,8 @@ class QWidget;
 struct MessageRequest
 {
     enum class Icon { Critical, Exclamation, Question, Information };
-    enum class Buttons { Ok, YesNo };
-    enum class Answer { Ok, Yes, No };
+    enum class Buttons { Ok, YesNo, CloseCancel };
+    enum class Answer { Ok, Yes, No, Close, Cancel };
 
     QString title;
     QString text;

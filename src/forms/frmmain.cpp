@@ -19,6 +19,7 @@
 #include "forms/windowaccessible.h"
 #include "list/buzzwordfile.h"
 #include "list/buzzwordpath.h"
+#include "list/chooserfolder.h"
 #include "list/enteredtext.h"
 #include "list/filefailure.h"
 #include "list/typedpath.h"
@@ -28,6 +29,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -37,10 +40,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -138,6 +141,10 @@ frmMain::frmMain(Dialogs &dialogs, QWidget *parent)
     setFocusOrder();
     EnterPressesButton::installOn(this);
     txtHeader->setFocus();
+    connect(&m_document, &ListDocument::saveFinished, this, [this](const ListDocument::SaveResult &saved) {
+        if (!saved.ok())
+            warnAboutListFile(tr("The buzzword list could not be saved to %1."), m_savingTo, saved.error);
+    });
 }
 
 frmMain::~frmMain()
@@ -268,6 +275,8 @@ void frmMain::buildBuzzwordsTab(QWidget *page)
     txtAdd->setToolTip(tr("Buzzword aquisition cubicle"));
     txtAdd->setAccessibleDescription(txtAdd->toolTip());
     txtAdd->installEventFilter(this);
+    // A pasted list may be far longer than a line edit's usual 32,767 characters: nothing is cut.
+    txtAdd->setMaxLength(std::numeric_limits<int>::max());
     place(txtAdd, 120, 1320, 3375, 405);
     add->setBuddy(txtAdd);
 
@@ -280,6 +289,15 @@ void frmMain::buildBuzzwordsTab(QWidget *page)
     lstBuzzwords->setAccessibleName(tr("Buzzwords"));
     lstBuzzwords->setAccessibleDescription(lstBuzzwords->toolTip());
     lstBuzzwords->installEventFilter(this);
+    // Another list opened from the list's context menu, Ctrl+O, or a text file dropped on it.
+    mnuOpenList = named(new QAction(tr("Open list…"), this), "mnuOpenList");
+    mnuOpenList->setShortcut(QKeySequence::Open);
+    connect(mnuOpenList, &QAction::triggered, this, &frmMain::mnuOpenList_Click);
+    lstBuzzwords->addAction(mnuOpenList);
+    lstBuzzwords->setContextMenuPolicy(Qt::ActionsContextMenu);
+    addAction(mnuOpenList); // the shortcut works anywhere in the window
+    lstBuzzwords->setAcceptDrops(true);
+    lstBuzzwords->viewport()->installEventFilter(this);
     place(lstBuzzwords, 120, 1800, 3375, 2010);
     keepSelectionAcrossReload();
 
@@ -337,6 +355,22 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
+    if (lstBuzzwords && watched == lstBuzzwords->viewport()
+        && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop)) {
+        auto *drop = static_cast<QDropEvent *>(event);
+        const QList<QUrl> urls = drop->mimeData()->urls();
+        if (urls.size() != 1 || !urls.first().isLocalFile()) {
+            drop->ignore();
+            return true;
+        }
+        drop->acceptProposedAction();
+        if (event->type() == QEvent::Drop) {
+            const QString file = urls.first().toLocalFile();
+            // Not while Qt's drag is still going on: opening may ask questions.
+            QMetaObject::invokeMethod(this, [this, file] { openList(file); }, Qt::QueuedConnection);
+        }
+        return true;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
@@ -381,16 +415,36 @@ void frmMain::form_load(const QString &listFile, EarlyListRead *earlyRead)
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
+    if (!mayCloseWithPendingEdits()) {
+        event->ignore();
+        return;
+    }
     Form_Unload();
     event->accept();
 }
 
+bool frmMain::mayCloseWithPendingEdits()
+{
+    if (!m_document.hasPendingEdits())
+        return true;
+    // One more try first: the cause may have gone meanwhile. Its own warning
+    // is not shown; the question below names the reason instead.
+    QString reason = saveBuzzwordsQuietly();
+    if (!m_document.hasPendingEdits())
+        return true;
+    if (m_document.isWaitingToSave())
+        reason = tr("Another copy of Quibbleton is saving the list, or another program is writing it.");
+    const QString shown = QDir::toNativeSeparators(resolveTypedPath(txtPath->text()).path);
+    const auto answer = m_dialogs.message(
+        {tr("Quibbleton"),
+         tr("The change to the buzzword list in %1 was not saved. Close anyway? The change will be lost.").arg(shown),
+         reason, MessageRequest::Icon::Exclamation, MessageRequest::Buttons::CloseCancel,
+         MessageRequest::Answer::Cancel});
+    return answer == MessageRequest::Answer::Close;
+}
+
 void frmMain::Form_Unload()
 {
-    // Closing is never refused: edits a failed save left behind get one more
-    // try, and if that fails too the user is told once more what was lost.
-    if (m_document.hasPendingEdits())
-        SaveBuzzwords();
     SaveBuzzwordPath();
     if (m_run)
         m_run->cancel();
@@ -437,29 +491,34 @@ void frmMain::GetBuzzwords(EarlyListRead *earlyRead)
 
 void frmMain::SaveBuzzwords()
 {
+    const QString reason = saveBuzzwordsQuietly();
+    if (reason.isEmpty())
+        return;
+    if (m_savingTo.isEmpty())
+        m_dialogs.message({tr("Quibbleton"), reason, {}, MessageRequest::Icon::Exclamation});
+    else
+        warnAboutListFile(tr("The buzzword list could not be saved to %1."), m_savingTo, reason);
+}
+
+QString frmMain::saveBuzzwordsQuietly()
+{
     const TypedPath typed = resolveTypedPath(txtPath->text());
-    if (typed.kind == TypedPath::Empty) {
-        m_dialogs.message({tr("Quibbleton"), tr("No file is set for the buzzword list, so this change is not saved."),
-                           {}, MessageRequest::Icon::Exclamation});
-        return;
-    }
-    const QString what = tr("The buzzword list could not be saved to %1.");
-    if (typed.kind == TypedPath::Relative) {
-        warnAboutListFile(what, typed.path, notAFullPathReason(typed.path));
-        return;
-    }
+    m_savingTo = typed.path;
+    if (typed.kind == TypedPath::Empty)
+        return tr("No file is set for the buzzword list, so this change is not saved.");
+    if (typed.kind == TypedPath::Relative)
+        return notAFullPathReason(typed.path);
     const QString path = typed.path;
     // The default file's folder is the program's own data folder: make it on first use.
     if (path == defaultBuzzwordPath()) {
-        if (const QString reason = makeFolder(QFileInfo(path).absolutePath()); !reason.isEmpty()) {
-            warnAboutListFile(what, path, reason);
-            return;
-        }
+        if (const QString reason = makeFolder(QFileInfo(path).absolutePath()); !reason.isEmpty())
+            return reason;
     }
+    // Another copy saving, or another program still writing the file: the
+    // save waits in the background, and saveFinished tells how it went.
     const ListDocument::SaveResult saved =
-        m_document.save(path, [this](const QString &existing) { return confirmReplace(existing); });
-    if (!saved.ok())
-        warnAboutListFile(what, path, saved.error);
+        m_document.saveWhenFree(path, [this](const QString &existing) { return confirmReplace(existing); });
+    return saved.error;
 }
 
 bool frmMain::confirmReplace(const QString &path)
@@ -505,7 +564,7 @@ void frmMain::keepSelectionAcrossReload()
 
 void frmMain::btnPath_Click()
 {
-    FileRequest request{tr("Buzzword file location"), txtPath->text(),
+    FileRequest request{tr("Buzzword file location"), listChooserStart(txtPath->text()),
                         {tr("Quibbleton Files (buzzword.txt)"), tr("Text Files (*.txt)"), tr("All Files (*)")}};
     for (;;) {
         const std::optional<QString> chosen = m_dialogs.chooseFile(request);
@@ -528,9 +587,44 @@ void frmMain::btnPath_Click()
         const QString shown = QDir::toNativeSeparators(refusal.contains(u"folder"_s) ? folder.filePath() : *chosen);
         m_dialogs.message({tr("Buzzword file location"), refusal.arg(shown), tr("Please choose another file."),
                            MessageRequest::Icon::Exclamation});
-        request.presetPath = *chosen;
+        request.presetPath = listChooserStart(*chosen);
     }
     SaveBuzzwordPath();
+}
+
+void frmMain::mnuOpenList_Click()
+{
+    const std::optional<QString> chosen = m_dialogs.chooseFile(
+        {tr("Open list"), listChooserStart(txtPath->text()),
+         {tr("Quibbleton Files (buzzword.txt)"), tr("Text Files (*.txt)"), tr("All Files (*)")}});
+    if (chosen)
+        openList(*chosen);
+}
+
+void frmMain::openList(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile()) {
+        m_dialogs.message({tr("Open list"),
+                           (file.exists() ? tr("%1 is not a file.") : tr("%1 does not exist."))
+                               .arg(QDir::toNativeSeparators(path)),
+                           {}, MessageRequest::Icon::Exclamation});
+        return;
+    }
+    // The list shown goes to its own file first; what cannot be saved stays, and so does the list.
+    if (m_document.hasPendingEdits())
+        SaveBuzzwords();
+    if (m_document.hasPendingEdits()) {
+        if (m_document.isWaitingToSave())
+            m_dialogs.message({tr("Open list"),
+                               tr("The buzzword list is still being saved. Open the other list once it is saved."),
+                               {}, MessageRequest::Icon::Exclamation});
+        return;
+    }
+    m_buzzwords.ReplaceAll(QStringList{}); // a file that cannot be read leaves none of the other list behind
+    txtPath->setText(QDir::toNativeSeparators(file.absoluteFilePath()));
+    SaveBuzzwordPath();
+    GetBuzzwords();
 }
 
 // ---- List editing ----
@@ -650,8 +744,7 @@ void frmMain::SaveSheetsAsPdf()
 {
     if (RefuseShortList(m_buzzwords, m_dialogs))
         return;
-    const QString folder = m_pdfFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                                 : m_pdfFolder;
+    const QString folder = pdfChooserFolder(m_pdfFolder);
     const std::optional<QString> chosen = m_dialogs.chooseSaveFile(
         {tr("Save as PDF"), QDir(folder).filePath(tr("Quibbleton cards.pdf")), {tr("PDF Files (*.pdf)")}});
     if (!chosen)

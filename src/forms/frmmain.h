@@ -70,6 +70,10 @@ public slots:
     void btnDelete_Click();
     void btnAll_Click();
     void btnPath_Click();
+    // Asks for another list file, then opens it (openList).
+    void mnuOpenList_Click();
+    // Saves what is pending, then shows the list in `path` and makes it the location.
+    void openList(const QString &path);
     void txtNumCopies_KeyPress(int &keyAscii);
     void txtAdd_KeyPress(int &keyAscii);
     // Asks for a file name and saves as many sheets as txtNumCopies says, one a page.
@@ -83,6 +87,10 @@ protected:
 
 private:
     void Form_Unload();
+    // Closing with edits that could not be saved: true when the user agrees they are lost.
+    bool mayCloseWithPendingEdits();
+    // Saves the list to the location in txtPath; the reason when it failed, shown by the caller.
+    QString saveBuzzwordsQuietly();
     // The "Error" box, with the reason as added detail.
     void showSheetError(const QString &reason);
     int copiesWanted() const;
@@ -109,6 +117,7 @@ private:
     Dialogs &m_dialogs;
     BuzzwordList m_buzzwords;
     ListDocument m_document{m_buzzwords};
+    QString m_savingTo;            // the location the last save went to, as the user sees it
     QString m_selectedBeforeReload;
     int m_selectedOccurrence = -1;
     WidgetWindow m_window{*this};
@@ -138,4 +147,5 @@ private:
     QPushButton *btnDelete = nullptr;
     QPushButton *btnAll = nullptr;
     QAction *mnuPlay = nullptr;
+    QAction *mnuOpenList = nullptr;
 };

@@ -15,8 +15,10 @@
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -254,6 +256,82 @@ bool roomToRewriteInPlace(const QByteArray &name, const struct stat &file, qint6
     return bytes <= freed + available;
 }
 
+bool inGroup(gid_t group)
+{
+    if (group == ::getegid())
+        return true;
+    std::vector<gid_t> groups(std::size_t(std::max(::getgroups(0, nullptr), 0)));
+    const int count = ::getgroups(int(groups.size()), groups.data());
+    return std::find(groups.begin(), groups.begin() + std::max(count, 0), group) != groups.begin() + std::max(count, 0);
+}
+
+// A new file put in the old one's place would lose what makes it the same
+// file: its other names (hard links), or an owner or group this user cannot
+// give it. Such a file is rewritten in place instead.
+bool keepsOnlyInPlace(const struct stat &file)
+{
+    if (file.st_nlink > 1)
+        return true;
+    if (::geteuid() == 0)
+        return false;
+    return file.st_uid != ::geteuid() || !inGroup(file.st_gid);
+}
+
+// Gives the new file (not yet in place) the old one's owner, group, extended
+// attributes (ACLs among them) and mode. False when any of them could not be kept.
+bool keepAttributes(int descriptor, const QByteArray &name, const struct stat &old)
+{
+    if (::fchown(descriptor, old.st_uid, old.st_gid) != 0)
+        return false;
+    const ssize_t listSize = ::listxattr(name.constData(), nullptr, 0);
+    if (listSize < 0 && errno != ENOTSUP)
+        return false;
+    if (listSize > 0) {
+        QByteArray names(qsizetype(listSize), '\0');
+        const ssize_t got = ::listxattr(name.constData(), names.data(), std::size_t(names.size()));
+        if (got < 0)
+            return false;
+        for (const QByteArray &attribute : names.left(got).split('\0')) {
+            if (attribute.isEmpty())
+                continue;
+            const ssize_t valueSize = ::getxattr(name.constData(), attribute.constData(), nullptr, 0);
+            if (valueSize < 0)
+                return false;
+            QByteArray value(qsizetype(valueSize), '\0');
+            const ssize_t read = ::getxattr(name.constData(), attribute.constData(), value.data(), std::size_t(value.size()));
+            if (read < 0 || ::fsetxattr(descriptor, attribute.constData(), value.constData(), std::size_t(read), 0) != 0)
+                return false;
+        }
+    }
+    return ::fchmod(descriptor, old.st_mode & 07777) == 0;
+}
+
+// Writes `bytes` over the file's old contents, keeping the file itself. Not
+// atomic: called only once the disk is known to hold the new list.
+int rewriteInPlace(const QByteArray &name, const QByteArray &bytes)
+{
+    const int descriptor = ::open(name.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0)
+        return errno;
+    const auto closeFile = qScopeGuard([descriptor] { ::close(descriptor); });
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0)
+        return errno;
+    if (!S_ISREG(info.st_mode))
+        return EINVAL; // replaced by something else meanwhile
+    for (qsizetype written = 0; written < bytes.size();) {
+        const ssize_t count = ::pwrite(descriptor, bytes.constData() + written, std::size_t(bytes.size() - written), written);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return errno;
+        written += count;
+    }
+    if (::ftruncate(descriptor, bytes.size()) != 0 || ::fsync(descriptor) != 0)
+        return errno;
+    return 0;
+}
+
 } // namespace
 
 QString writeBuzzwordFile(const QString &path, const QStringList &entries)
@@ -308,6 +386,16 @@ QString writeBuzzwordFile(const QString &path, const QStringList &entries)
             return because(tr("%1 could not be written (%2)."), shownPath, ENOSPC);
     }
 
+    const auto inPlace = [&]() -> QString {
+        if (!roomToRewriteInPlace(name, info, bytes.size()))
+            return because(tr("%1 could not be written (%2)."), shownPath, ENOSPC);
+        if (const int failure = rewriteInPlace(name, bytes))
+            return because(tr("%1 could not be written (%2)."), shownPath, failure);
+        return {};
+    };
+    if (exists && keepsOnlyInPlace(info))
+        return inPlace();
+
     // Unbuffered: a buffered QSaveFile can lose the error of its last flush
     // (a full disk) and commit an empty file over the old one.
     QSaveFile file(path);
@@ -324,6 +412,12 @@ QString writeBuzzwordFile(const QString &path, const QStringList &entries)
         const int failure = errno;
         file.cancelWriting();
         return failed(failure);
+    }
+    // Where the new file cannot be made the old one's equal, the old one is
+    // kept and written over instead.
+    if (exists && file.handle() >= 0 && !keepAttributes(file.handle(), name, info)) {
+        file.cancelWriting();
+        return inPlace();
     }
     errno = 0;
     if (!file.commit())

@@ -4,16 +4,20 @@
 #include "list/buzzwordlist.h"
 #include "list/earlylistread.h"
 #include "list/listfileread.h"
+#include "list/listlock.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QScopeGuard>
-#include <QStandardPaths>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <mutex>
+#include <time.h>
 
 using namespace Qt::StringLiterals;
 
@@ -24,25 +28,59 @@ constexpr int LockWaitMs = 5000;
 // Editors write in bursts (truncate, write, rename): look once the burst is over.
 constexpr int SettleMs = 200;
 
-// In the runtime folder, not beside the list: a write-protected folder can
-// still hold a writable list, and the lock must not litter the user's folders.
-QString lockFolder()
+// A file changed less recently than this is taken to be written whole; a
+// writer that pauses longer is not told apart from one that is done.
+constexpr qint64 StillForMs = 500;
+// Longest wait for a file being written before it is merged as it is.
+constexpr qint64 LongestStillWaitMs = 3000;
+// The background wait for the lock checks this often whether the save was given up.
+constexpr int LockTryMs = 100;
+
+qint64 wallClockNs()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return folder.isEmpty() ? QDir::tempPath() : folder;
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + qint64(now.tv_nsec);
 }
 
-QString lockPathFor(const QString &folder, const QString &absolutePath)
+// The document a background wait for the lock reports to, forgotten when the
+// document goes: the wait may end after it.
+struct LockWaitReceiver
 {
-    const QByteArray hash = QCryptographicHash::hash(absolutePath.toUtf8(), QCryptographicHash::Sha256).toHex();
-    return folder + u"/quibbleton-list-"_s + QString::fromLatin1(hash.left(32)) + u".lock"_s;
-}
+    std::mutex mutex;
+    ListDocument *document = nullptr;
+};
 
 } // namespace
 
-ListDocument::ListDocument(BuzzwordList &list, QObject *parent)
-    : QObject(parent), m_list(list), m_lockFolder(lockFolder()) // looked up once: Qt warns at each look without one
+struct ListDocument::WaitingSave
 {
+    QString path;
+    ConfirmReplace confirmReplace;
+    QString saveAgainTo; // a save asked for meanwhile to another file
+    std::shared_ptr<QLockFile> lock;
+    std::shared_ptr<LockWaitReceiver> receiver = std::make_shared<LockWaitReceiver>();
+    std::shared_ptr<std::atomic<bool>> abandoned = std::make_shared<std::atomic<bool>>(false);
+    QElapsedTimer since;
+};
+
+ListDocument::~ListDocument()
+{
+    if (m_waiting) {
+        m_waiting->abandoned->store(true);
+        const std::lock_guard forget(m_waiting->receiver->mutex);
+        m_waiting->receiver->document = nullptr;
+    }
+}
+
+ListDocument::ListDocument(BuzzwordList &list, QObject *parent)
+    : QObject(parent), m_list(list)
+{
+    m_stillTimer.setSingleShot(true);
+    connect(&m_stillTimer, &QTimer::timeout, this, [this] {
+        if (const std::optional<SaveResult> result = continueWaitingSave())
+            emit saveFinished(*result);
+    });
     connect(&m_list, &BuzzwordList::entryAdded, this, [this](const QString &text) { record({Edit::Kind::Add, text}); });
     connect(&m_list, &BuzzwordList::entryRemoved, this,
             [this](const QString &text) { record({Edit::Kind::Remove, text}); });
@@ -156,8 +194,12 @@ void ListDocument::follow(const QString &absolutePath)
         m_watcher.removePaths(files);
     if (m_watcher.files().isEmpty() && QFileInfo(absolutePath).isFile())
         m_watcher.addPath(absolutePath);
-    // The folder tells when the file appears again, or first appears.
-    const QString folder = QFileInfo(absolutePath).absolutePath();
+    // The folder tells when the file appears again, or first appears. While
+    // the folder itself is gone, the nearest one above tells when it is made
+    // again, and then it is followed once more.
+    QString folder = QFileInfo(absolutePath).absolutePath();
+    while (!QFileInfo(folder).isDir() && QFileInfo(folder).absolutePath() != folder)
+        folder = QFileInfo(folder).absolutePath();
     const QStringList folders = m_watcher.directories();
     if (!folders.isEmpty() && folders != QStringList{folder})
         m_watcher.removePaths(folders);
@@ -170,7 +212,7 @@ void ListDocument::checkForOutsideChange()
     if (m_followed.isEmpty())
         return;
     if (m_saving) {
-        m_settle.start(); // a save (maybe waiting for an answer) is under way: look afterwards
+        m_lookAfterSave = true; // a save (maybe waiting for an answer) is under way: look afterwards
         return;
     }
     follow(m_followed);
@@ -186,15 +228,14 @@ void ListDocument::checkForOutsideChange()
     emit reloadedFromFile();
 }
 
-ListDocument::SaveResult ListDocument::save(const QString &path, const ConfirmReplace &confirmReplace)
+std::optional<ListDocument::SaveResult> ListDocument::beginSave(const QString &path,
+                                                               const ConfirmReplace &confirmReplace)
 {
     SaveResult result;
     if (path.isEmpty()) {
         result.error = tr("No file name is set.");
         return result;
     }
-    m_saving = true;
-    const auto done = qScopeGuard([this] { m_saving = false; });
     const QString absolute = absoluteListPath(path);
     const QString shown = QDir::toNativeSeparators(path);
 
@@ -204,7 +245,10 @@ ListDocument::SaveResult ListDocument::save(const QString &path, const ConfirmRe
     if (absolute != m_followed && m_replaceConfirmed != absolute) {
         const FileIdentity there = FileIdentity::of(absolute);
         if (there.isRegular() && there.size <= LargestListFile && m_seen.value(absolute) != there) {
-            if (!confirmReplace || !confirmReplace(path)) {
+            m_saving = true; // the question's event loop may deliver change notices
+            const bool agreed = confirmReplace && confirmReplace(path);
+            endSave();
+            if (!agreed) {
                 result.status = SaveResult::Status::Declined;
                 result.error = tr("%1 was kept as it is, so this change is not saved there.").arg(shown);
                 return result;
@@ -212,14 +256,146 @@ ListDocument::SaveResult ListDocument::save(const QString &path, const ConfirmRe
             m_replaceConfirmed = absolute;
         }
     }
+    return std::nullopt;
+}
 
-    QLockFile lock(lockPathFor(m_lockFolder, absolute));
+void ListDocument::endSave()
+{
+    m_saving = false;
+    if (std::exchange(m_lookAfterSave, false))
+        m_settle.start();
+}
+
+qint64 ListDocument::msUntilStill(const QString &absolutePath) const
+{
+    if (absolutePath != m_followed)
+        return 0; // not merged, only written
+    const FileIdentity now = FileIdentity::of(absolutePath);
+    if (!now.isRegular() || (m_followedReadWhole && now == m_followedIdentity))
+        return 0;
+    const qint64 stillForMs = (wallClockNs() - now.modifiedNs) / 1'000'000;
+    return stillForMs >= StillForMs ? 0 : StillForMs - std::max<qint64>(stillForMs, 0);
+}
+
+ListDocument::SaveResult ListDocument::save(const QString &path, const ConfirmReplace &confirmReplace)
+{
+    if (m_waiting) {
+        SaveResult busy;
+        busy.error = tr("The list is still waiting to be saved to %1.").arg(QDir::toNativeSeparators(m_waiting->path));
+        return busy;
+    }
+    if (std::optional<SaveResult> early = beginSave(path, confirmReplace))
+        return *early;
+    m_saving = true;
+    const auto done = qScopeGuard([this] { endSave(); });
+    const QString absolute = absoluteListPath(path);
+    QLockFile lock(listLockPath(absolute));
     if (!lock.tryLock(LockWaitMs) && lock.error() == QLockFile::LockFailedError) {
-        result.error = tr("Another copy of Quibbleton is still saving %1.").arg(shown);
+        SaveResult result;
+        result.error = tr("Another copy of Quibbleton is still saving %1.").arg(QDir::toNativeSeparators(path));
         return result;
     }
-    // A runtime folder that cannot hold the lock does not stop the save.
+    // A lock that cannot be made (a full or read-only /tmp) does not stop the save.
+    QElapsedTimer waited;
+    waited.start();
+    for (qint64 ms = msUntilStill(absolute); ms > 0 && waited.elapsed() < LongestStillWaitMs;
+         ms = msUntilStill(absolute))
+        QThread::msleep(std::size_t(std::min(ms, LongestStillWaitMs - waited.elapsed())));
+    return writeLocked(path);
+}
 
+ListDocument::SaveResult ListDocument::saveWhenFree(const QString &path, const ConfirmReplace &confirmReplace)
+{
+    SaveResult waiting;
+    waiting.status = SaveResult::Status::Waiting;
+    if (m_waiting) {
+        if (absoluteListPath(path) != absoluteListPath(m_waiting->path)) {
+            m_waiting->saveAgainTo = path;
+            m_waiting->confirmReplace = confirmReplace;
+        }
+        return waiting; // what was edited meanwhile is written with it
+    }
+    if (std::optional<SaveResult> early = beginSave(path, confirmReplace))
+        return *early;
+    m_saving = true;
+    m_waiting = std::make_unique<WaitingSave>();
+    m_waiting->path = path;
+    m_waiting->lock = std::make_shared<QLockFile>(listLockPath(absoluteListPath(path)));
+    m_waiting->since.start();
+    if (m_waiting->lock->tryLock(0) || m_waiting->lock->error() != QLockFile::LockFailedError) {
+        const std::optional<SaveResult> result = continueWaitingSave();
+        return result ? *result : waiting;
+    }
+
+    // Another copy is saving: wait for it on a thread of the pool, and go on here once it is done.
+    m_waiting->receiver->document = this;
+    QThreadPool::globalInstance()->start(
+        [lock = m_waiting->lock, receiver = m_waiting->receiver, abandoned = m_waiting->abandoned] {
+            QElapsedTimer waited;
+            waited.start();
+            bool taken = false;
+            while (!taken && !abandoned->load() && waited.elapsed() < LockWaitMs)
+                taken = lock->tryLock(LockTryMs) || lock->error() != QLockFile::LockFailedError;
+            const std::lock_guard still(receiver->mutex);
+            if (ListDocument *document = receiver->document)
+                QMetaObject::invokeMethod(document, [document, taken] { document->lockTaken(taken); },
+                                          Qt::QueuedConnection);
+        });
+    return waiting;
+}
+
+void ListDocument::lockTaken(bool taken)
+{
+    if (!m_waiting)
+        return;
+    std::optional<SaveResult> result;
+    if (taken) {
+        result = continueWaitingSave();
+    } else {
+        result.emplace();
+        result->error = tr("Another copy of Quibbleton is still saving %1.")
+                            .arg(QDir::toNativeSeparators(m_waiting->path));
+        finishWaitingSave();
+    }
+    if (result)
+        emit saveFinished(*result);
+}
+
+std::optional<ListDocument::SaveResult> ListDocument::continueWaitingSave()
+{
+    if (!m_waiting)
+        return std::nullopt;
+    const qint64 ms = msUntilStill(absoluteListPath(m_waiting->path));
+    const qint64 left = LongestStillWaitMs - m_waiting->since.elapsed();
+    if (ms > 0 && left > 0) {
+        m_stillTimer.start(int(std::min(ms, left)));
+        return std::nullopt;
+    }
+    const SaveResult result = writeLocked(m_waiting->path);
+    finishWaitingSave();
+    return result;
+}
+
+void ListDocument::finishWaitingSave()
+{
+    const std::unique_ptr<WaitingSave> finished = std::move(m_waiting);
+    {
+        const std::lock_guard forget(finished->receiver->mutex);
+        finished->receiver->document = nullptr;
+    }
+    finished->lock.reset(); // let the other copies go on
+    endSave();
+    if (!finished->saveAgainTo.isEmpty() && hasPendingEdits()) {
+        const SaveResult again = saveWhenFree(finished->saveAgainTo, finished->confirmReplace);
+        if (again.status != SaveResult::Status::Waiting)
+            QMetaObject::invokeMethod(this, [this, again] { emit saveFinished(again); }, Qt::QueuedConnection);
+    }
+}
+
+ListDocument::SaveResult ListDocument::writeLocked(const QString &path)
+{
+    SaveResult result;
+    const QString absolute = absoluteListPath(path);
     const FileIdentity now = FileIdentity::of(absolute);
     result.error = notAListFile(path, now);
     if (!result.error.isEmpty())

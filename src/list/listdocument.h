@@ -8,8 +8,11 @@
 // stat, no re-read); changed, the file is read again and the user's edits not
 // yet saved are applied on top, so nobody's entries are lost; gone, the list
 // shown is written whole. Saves of all copies to one file take turns through
-// a lock in the user's runtime folder. While the program runs, a change made
-// elsewhere is read in and shown, with the edits not yet saved still on top.
+// a lock named after the file (`listLockPath`). A file another program
+// changed less than half a second ago may still be being written: the save
+// waits until it has been still that long (three seconds at most) before it
+// merges. While the program runs, a change made elsewhere is read in and
+// shown, with the edits not yet saved still on top.
 
 #include "list/buzzwordfile.h"
 #include "list/fileidentity.h"
@@ -20,8 +23,13 @@
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
+#include <optional>
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <vector>
+
+class QLockFile;
 
 class BuzzwordList;
 class EarlyListRead;
@@ -48,15 +56,24 @@ public:
 
     struct SaveResult
     {
-        enum class Status { Saved, Failed, Declined };
+        // Waiting: the save goes on in the background; saveFinished tells how it ended.
+        enum class Status { Saved, Failed, Declined, Waiting };
         Status status = Status::Failed;
         QString error;        // why it failed, for the user
         bool merged = false;  // the file had changed: it was read again and the list now shows the result
         bool ok() const { return status == Status::Saved; }
     };
     // Writes the list to `path`, merging with what another program wrote there.
-    // On failure or refusal the edits stay pending for the next save.
+    // On failure or refusal the edits stay pending for the next save. Waits
+    // for another copy's save and for a file being written, blocking.
     SaveResult save(const QString &path, const ConfirmReplace &confirmReplace);
+    // The same without blocking the caller's thread: when another copy holds
+    // the lock or the file is still being written, returns Waiting at once and
+    // saves as soon as it may, then emits saveFinished. A save asked for while
+    // one waits joins it (the edits made meanwhile are written too).
+    SaveResult saveWhenFree(const QString &path, const ConfirmReplace &confirmReplace);
+    bool isWaitingToSave() const { return m_waiting != nullptr; }
+    ~ListDocument() override;
 
     bool hasPendingEdits() const { return !m_pending.empty(); }
     // The absolute path of the file last read or written, followed for outside changes.
@@ -68,8 +85,19 @@ public:
 signals:
     // The list was replaced by the file's entries, read again after another program changed it.
     void reloadedFromFile();
+    // A save that returned Waiting has ended.
+    void saveFinished(const ListDocument::SaveResult &result);
 
 private:
+    struct WaitingSave;
+    std::optional<SaveResult> beginSave(const QString &path, const ConfirmReplace &confirmReplace);
+    void endSave();
+    std::optional<SaveResult> continueWaitingSave();
+    SaveResult writeLocked(const QString &path);
+    // How long until the file has been still long enough to merge; zero when it may be read now.
+    qint64 msUntilStill(const QString &absolutePath) const;
+    void lockTaken(bool taken);
+    void finishWaitingSave();
     struct Edit
     {
         enum class Kind { Add, Remove, Clear };
@@ -84,7 +112,6 @@ private:
     void record(Edit edit);
 
     BuzzwordList &m_list;
-    const QString m_lockFolder;
     std::vector<Edit> m_pending;   // the user's edits since the last successful save, in order
     bool m_replaying = false;      // list changes made here are not the user's edits
 
@@ -97,4 +124,7 @@ private:
     QFileSystemWatcher m_watcher;
     QTimer m_settle;               // gathers a burst of change notices into one look
     bool m_saving = false;
+    bool m_lookAfterSave = false;  // a change notice came during a save
+    std::unique_ptr<WaitingSave> m_waiting; // a save waiting for the lock or for the file to be still
+    QTimer m_stillTimer;
 };

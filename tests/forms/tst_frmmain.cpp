@@ -5,16 +5,20 @@
 #include "list/buzzwordpath.h"
 #include "mainwindowfixture.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMimeData>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <unistd.h>
 
@@ -51,9 +55,13 @@ private slots:
     void reengineering();
     void failedSaveWarnsAndKeepsTheList();
     void closingSavesWhatIsPending();
+    void closeQuestionWithTheRealBox();
+    void longPasteIsTakenWhole();
     void listFollowsOutsideChanges();
     void choosingTheFile();
     void chooserRefusesReadOnlyFile();
+    void choosersOpenWhereTheFileIs();
+    void openingAnotherList();
     void locationAsTyped();
     void tooFewBuzzwords();
     void headcountIsOfUsableBuzzwords_data();
@@ -373,16 +381,29 @@ void tst_frmMain::closingSavesWhatIsPending()
 
         if (folderBack)
             QVERIFY(QDir().mkpath(folder));
-        QVERIFY(window.close()); // never refused
-        QCOMPARE(f.storedPath(), path);
+        else
+            f.dialogs.answers = {MessageRequest::Answer::Cancel, MessageRequest::Answer::Close};
+        const bool closed = window.close();
+        QVERIFY2(closed == folderBack, qPrintable(f.dialogs.messages.last().detail));
         if (folderBack) {
+            QCOMPARE(f.storedPath(), path);
             QCOMPARE(f.dialogs.messages.size(), 1);
             QCOMPARE(f.fileBytes(path), QByteArray("kept\r\nunsaved\r\n"));
         } else {
-            // Told once more that the change is lost, then the program ends.
+            // Asked whether to close and lose the change; Cancel keeps the window and the change.
             QCOMPARE(f.dialogs.messages.size(), 2);
-            QVERIFY(f.dialogs.messages.at(1).text.contains(u"could not be saved"_s));
+            const MessageRequest &question = f.dialogs.messages.at(1);
+            QCOMPARE(question.text, u"The change to the buzzword list in %1 was not saved. Close anyway? "
+                                    u"The change will be lost."_s.arg(QDir::toNativeSeparators(path)));
+            QVERIFY2(question.detail.contains(u"does not exist"_s), qPrintable(question.detail));
+            QCOMPARE(question.buttons, MessageRequest::Buttons::CloseCancel);
+            QCOMPARE(question.defaultButton, MessageRequest::Answer::Cancel);
+            QVERIFY(window.isVisible());
+            QVERIFY(window.listDocument().hasPendingEdits());
+            QVERIFY(window.close());
+            QCOMPARE(f.dialogs.messages.size(), 3);
             QVERIFY(!window.isVisible());
+            QCOMPARE(f.storedPath(), path);
         }
     }
 
@@ -392,6 +413,208 @@ void tst_frmMain::closingSavesWhatIsPending()
     QVERIFY(QFile::remove(f.listPath()));
     window.close();
     QVERIFY(!QFile::exists(f.listPath()));
+}
+
+namespace {
+
+// Presses `button` of the next real message box as a user would, with the
+// mouse; the box's text is kept in `text`.
+void clickInNextBox(QMessageBox::StandardButton button, QString *text)
+{
+    auto *watch = new QTimer;
+    watch->setInterval(20);
+    QObject::connect(watch, &QTimer::timeout, watch, [watch, button, text] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        watch->stop(); // once only, even if the next box comes before it is gone
+        watch->deleteLater();
+        *text = box->text();
+        QAbstractButton *pressed = box->button(button);
+        if (!pressed) {
+            *text = u"<the box has no such button>"_s;
+            box->reject();
+            return;
+        }
+        QTest::mouseClick(pressed, Qt::LeftButton);
+    });
+    watch->start();
+}
+
+} // namespace
+
+void tst_frmMain::closeQuestionWithTheRealBox()
+{
+    MainWindowFixture f;
+    const QString path = f.listPath();
+    f.writeList("kept\r\n");
+    f.storePath(path);
+    QtDialogs real;
+    frmMain window(real);
+    real.setParent(&window);
+    window.form_load();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner)); // refused even to root
+
+    QString seen;
+    clickInNextBox(QMessageBox::Ok, &seen);
+    auto *txtAdd = window.findChild<QLineEdit *>(u"txtAdd"_s);
+    QTest::keyClicks(txtAdd, u"unsaved"_s);
+    QTest::keyClick(txtAdd, Qt::Key_Return);
+    QVERIFY2(seen.contains(u"could not be saved"_s), qPrintable(seen));
+
+    clickInNextBox(QMessageBox::Cancel, &seen);
+    QVERIFY(!window.close());
+    QVERIFY2(seen.endsWith(u"Close anyway? The change will be lost."_s), qPrintable(seen));
+    QVERIFY(window.isVisible());
+    QVERIFY(window.buzzwordList().entries().contains(u"unsaved"_s));
+
+    // The cause fixed while the window stayed open: the next close saves and asks nothing.
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    seen.clear();
+    QVERIFY(window.close());
+    QCOMPARE(seen, QString());
+    QCOMPARE(f.fileBytes(path), QByteArray("kept\r\nunsaved\r\n"));
+
+    // Not fixed: Close ends it.
+    frmMain again(real);
+    real.setParent(&again);
+    again.form_load();
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    clickInNextBox(QMessageBox::Ok, &seen);
+    auto *againAdd = again.findChild<QLineEdit *>(u"txtAdd"_s);
+    QTest::keyClicks(againAdd, u"lost"_s);
+    QTest::keyClick(againAdd, Qt::Key_Return);
+    clickInNextBox(QMessageBox::Close, &seen);
+    QVERIFY(again.close());
+    QVERIFY(seen.contains(u"Close anyway?"_s));
+    QVERIFY(!again.isVisible());
+    QCOMPARE(f.fileBytes(path), QByteArray("kept\r\nunsaved\r\n"));
+}
+
+void tst_frmMain::longPasteIsTakenWhole()
+{
+    MainWindowFixture f;
+    frmMain &window = f.startWithList({});
+    f.find<QTabWidget>("SSTab1")->setCurrentIndex(1);
+    auto *txtAdd = f.find<QLineEdit>("txtAdd");
+    txtAdd->setFocus();
+    // 1,000 lines of 53 characters and a line break: 54,000 characters, far past a line edit's usual limit.
+    QString pasted;
+    QByteArray expected;
+    for (int i = 0; i < 1000; ++i) {
+        const QString line = u"Leverage the synergy of cross-functional team no. %1"_s.arg(i, 3, 10, QChar(u'0'));
+        QCOMPARE(line.size(), 53);
+        pasted += line + u'\n';
+        expected += line.toUtf8() + "\r\n";
+    }
+    QCOMPARE(pasted.size(), 54000);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(txtAdd, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(txtAdd->text().size(), pasted.size());
+    QTest::keyClick(txtAdd, Qt::Key_Return);
+    QCOMPARE(window.buzzwordList().ListCount(), 1000);
+    QCOMPARE(f.fileBytes(), expected);
+    QCOMPARE(f.dialogs.messages.size(), 0);
+}
+
+void tst_frmMain::choosersOpenWhereTheFileIs()
+{
+    // First start: the default folder does not exist yet; it is made and the chooser opens there.
+    {
+        MainWindowFixture f;
+        f.start();
+        const QString defaultFolder = f.dir.filePath(u"data/Quibbleton"_s);
+        QVERIFY(!QFileInfo::exists(defaultFolder));
+        QTest::mouseClick(f.find<QPushButton>("btnPath"), Qt::LeftButton);
+        QCOMPARE(f.dialogs.fileRequests.size(), 1);
+        QCOMPARE(f.dialogs.fileRequests.first().presetPath, defaultFolder + u"/Buzzwords.txt"_s);
+        QVERIFY(QFileInfo(defaultFolder).isDir());
+    }
+    // A location whose folders are gone: the nearest folder above that exists.
+    MainWindowFixture f;
+    f.storePath(f.dir.filePath(u"gone/deeper/Team list.txt"_s));
+    f.start();
+    QTest::mouseClick(f.find<QPushButton>("btnPath"), Qt::LeftButton);
+    QCOMPARE(f.dialogs.fileRequests.first().presetPath, f.dir.filePath(u"Team list.txt"_s));
+    QVERIFY(!QFileInfo::exists(f.dir.filePath(u"gone"_s))); // only the default folder is ever made
+
+    // Save as PDF…: Documents when it exists, else the home folder; never the working folder.
+    const QByteArray home = qgetenv("HOME");
+    const auto restoreHome = qScopeGuard([home] { qputenv("HOME", home); });
+    const QString newHome = f.dir.filePath(u"home"_s);
+    QVERIFY(QDir().mkpath(newHome));
+    qputenv("HOME", QFile::encodeName(newHome));
+    QStringList enough;
+    for (int i = 0; i < 30; ++i)
+        enough.append(u"phrase %1"_s.arg(i));
+    f.window->buzzwordList().ReplaceAll(enough);
+    f.window->SaveSheetsAsPdf();
+    QCOMPARE(f.dialogs.saveRequests.size(), 1);
+    QCOMPARE(QFileInfo(f.dialogs.saveRequests.last().presetPath).absolutePath(), newHome);
+    QVERIFY(QDir(newHome).mkdir(u"Documents"_s));
+    f.window->SaveSheetsAsPdf();
+    QCOMPARE(QFileInfo(f.dialogs.saveRequests.last().presetPath).absolutePath(), newHome + u"/Documents"_s);
+}
+
+void tst_frmMain::openingAnotherList()
+{
+    MainWindowFixture f;
+    frmMain &window = f.startWithList("ours\r\n");
+    const QString other = f.dir.filePath(u"other list.txt"_s);
+    QVERIFY(writeBytes(other, "theirs\r\nmore of theirs\r\n"));
+    f.find<QTabWidget>("SSTab1")->setCurrentIndex(1);
+    auto *list = f.find<QListView>("lstBuzzwords");
+    QVERIFY(list->actions().contains(f.find<QAction>("mnuOpenList")));
+    QCOMPARE(f.find<QAction>("mnuOpenList")->text(), u"Open list…"_s);
+
+    // An edit first: saved to its own file before the other list is opened.
+    auto *txtAdd = f.find<QLineEdit>("txtAdd");
+    QTest::keyClicks(txtAdd, u"pending"_s);
+    QVERIFY(QFile::setPermissions(f.listPath(), QFileDevice::ReadOwner)); // this save fails...
+    QTest::keyClick(txtAdd, Qt::Key_Return);
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    f.dialogs.files = {other};
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(f.dialogs.fileRequests.size(), 1);
+    QCOMPARE(f.dialogs.messages.size(), 2); // ...again: the other list is not opened
+    QCOMPARE(window.buzzwordList().entries(), (QStringList{u"ours"_s, u"pending"_s}));
+    QVERIFY(QFile::setPermissions(f.listPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    f.dialogs.files = {other};
+    QTest::keyClick(list, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(f.dialogs.messages.size(), 2);
+    QCOMPARE(f.fileBytes(), QByteArray("ours\r\npending\r\n"));
+    QCOMPARE(window.buzzwordList().entries(), (QStringList{u"more of theirs"_s, u"theirs"_s}));
+    QCOMPARE(f.find<QLineEdit>("txtPath")->text(), other);
+    QCOMPARE(f.storedPath(), other);
+
+    // Dropped on the list: that file is opened.
+    const QString dropped = f.dir.filePath(u"dropped.txt"_s);
+    QVERIFY(writeBytes(dropped, "from the desktop\r\n"));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(dropped)});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &drop);
+    QVERIFY(drop.isAccepted());
+    QTRY_COMPARE(window.buzzwordList().entries(), QStringList{u"from the desktop"_s});
+    QCOMPARE(f.find<QLineEdit>("txtPath")->text(), dropped);
+
+    // A folder dropped is no list: said so, and nothing changes.
+    data.setUrls({QUrl::fromLocalFile(f.dir.path())});
+    QDragEnterEvent folderEnter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &folderEnter);
+    QDropEvent folderDrop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &folderDrop);
+    QTRY_COMPARE(f.dialogs.messages.size(), 3);
+    QCOMPARE(f.dialogs.messages.last().text, u"%1 is not a file."_s.arg(f.dir.path()));
+    QCOMPARE(f.find<QLineEdit>("txtPath")->text(), dropped);
 }
 
 void tst_frmMain::listFollowsOutsideChanges()
@@ -567,7 +790,8 @@ void tst_frmMain::locationAsTyped()
     QCOMPARE(f.dialogs.messages.last().detail, QString());
 
     txtPath->setText(u"relative.txt"_s);
-    window.close();
+    f.dialogs.answers = {MessageRequest::Answer::Close}; // the changes that could not be saved go
+    QVERIFY(window.close());
     QCOMPARE(f.storedPath(), u"relative.txt"_s);
 
     // Not read at the next start from wherever the program was started; the

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -106,8 +105,9 @@ void tst_SavePdf::savesOnePageACopy()
     QCOMPARE(f.dialogs.saveRequests.size(), 1);
     const FileRequest &asked = f.dialogs.saveRequests.first();
     QCOMPARE(asked.title, u"Save as PDF"_s);
-    QCOMPARE(asked.presetPath, QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                   .filePath(u"Quibbleton cards.pdf"_s));
+    // Which folder (Documents, else home) is the chooser tests' concern; here: one that exists.
+    QCOMPARE(QFileInfo(asked.presetPath).fileName(), u"Quibbleton cards.pdf"_s);
+    QVERIFY2(QFileInfo(QFileInfo(asked.presetPath).absolutePath()).isDir(), qPrintable(asked.presetPath));
     QCOMPARE(asked.filters, QStringList{u"PDF Files (*.pdf)"_s});
     QCOMPARE(f.dialogs.messages.size(), 0);
     QCOMPARE(f.window->cursor().shape(), Qt::ArrowCursor);

@@ -5,8 +5,11 @@
 #include "list/buzzwordfile.h"
 #include "list/buzzwordlist.h"
 #include "list/listdocument.h"
+#include "list/listfileread.h"
+#include "list/listlock.h"
 #include "support/filebytes.h"
 
+#include <QLockFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -68,6 +71,9 @@ private slots:
     void fileThatCannotBeReadIsNeverWritten_data();
     void fileThatCannotBeReadIsNeverWritten();
     void followsOutsideChangesWhileOpen();
+    void followsTheFileWhenItsFolderIsMadeAgain();
+    void waitsForAnotherCopyWithoutBlocking();
+    void fileBeingWrittenIsMergedOnceStill();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -363,6 +369,117 @@ void tst_ListDocument::followsOutsideChangesWhileOpen()
     QVERIFY(QFile::remove(m_path));
     document.checkForOutsideChange();
     QCOMPARE(list.entries(), (QStringList{u"alpha"_s, u"pending"_s}));
+}
+
+void tst_ListDocument::followsTheFileWhenItsFolderIsMadeAgain()
+{
+    const QString folder = m_dir->filePath(u"lists"_s);
+    const QString path = folder + u"/Buzzwords.txt"_s;
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(writeBuzzwordFile(path, {u"alpha"_s}).isEmpty());
+    BuzzwordList list;
+    ListDocument document(list);
+    QCOMPARE(document.load(path), QString());
+
+    QVERIFY(QDir(folder).removeRecursively());
+    document.checkForOutsideChange();
+    QCOMPARE(list.entries(), QStringList{u"alpha"_s});
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(writeBytes(path, "alpha\r\nbeta\r\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(list.entries(), (QStringList{u"alpha"_s, u"beta"_s}), 20000);
+    // And on from there, as before.
+    appendToFile(path, "gamma\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(list.ListCount(), 3, 20000);
+}
+
+namespace {
+
+// Keeps the outcome of each save that waited.
+struct FinishedSaves
+{
+    explicit FinishedSaves(ListDocument &document)
+    {
+        QObject::connect(&document, &ListDocument::saveFinished, &document,
+                         [this](const ListDocument::SaveResult &result) { results.append(result); });
+    }
+    QList<ListDocument::SaveResult> results;
+};
+
+} // namespace
+
+void tst_ListDocument::waitsForAnotherCopyWithoutBlocking()
+{
+    QVERIFY(writeBuzzwordFile(m_path, {u"alpha"_s}).isEmpty());
+    BuzzwordList list;
+    ListDocument document(list);
+    QCOMPARE(document.load(m_path), QString());
+    FinishedSaves finished(document);
+
+    // Another copy is saving: the save returns at once and waits in the background.
+    QLockFile otherCopy(listLockPath(absoluteListPath(m_path)));
+    QVERIFY(otherCopy.tryLock(0));
+    list.AddItem(u"beta"_s);
+    QCOMPARE(document.saveWhenFree(m_path, {}).status, ListDocument::SaveResult::Status::Waiting);
+    QVERIFY(document.isWaitingToSave());
+    list.AddItem(u"gamma"_s); // made meanwhile: saved with it
+    QCOMPARE(document.saveWhenFree(m_path, {}).status, ListDocument::SaveResult::Status::Waiting);
+    QCOMPARE(readBytes(m_path), QByteArray("alpha\r\n"));
+    QTimer::singleShot(300, &document, [&otherCopy] { otherCopy.unlock(); }); // this thread keeps running
+    QTRY_COMPARE_WITH_TIMEOUT(finished.results.size(), 1, 20000);
+    QVERIFY2(finished.results.first().ok(), qPrintable(finished.results.first().error));
+    QCOMPARE(readBytes(m_path), QByteArray("alpha\r\nbeta\r\ngamma\r\n"));
+    QVERIFY(!document.hasPendingEdits());
+    QVERIFY(!document.isWaitingToSave());
+
+    // Free at once: saved before the call returns.
+    list.AddItem(u"delta"_s);
+    QVERIFY(document.saveWhenFree(m_path, {}).ok());
+    QCOMPARE(finished.results.size(), 1);
+
+    // A copy that never lets go: told after the wait, and the edit stays pending.
+    QVERIFY(otherCopy.tryLock(0));
+    list.AddItem(u"epsilon"_s);
+    QCOMPARE(document.saveWhenFree(m_path, {}).status, ListDocument::SaveResult::Status::Waiting);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.results.size(), 2, 30000);
+    QCOMPARE(finished.results.last().status, ListDocument::SaveResult::Status::Failed);
+    QVERIFY2(finished.results.last().error.startsWith(u"Another copy of Quibbleton is still saving"_s),
+             qPrintable(finished.results.last().error));
+    QVERIFY(document.hasPendingEdits());
+    QVERIFY(!readBytes(m_path).contains("epsilon"));
+}
+
+void tst_ListDocument::fileBeingWrittenIsMergedOnceStill()
+{
+    QVERIFY(writeBuzzwordFile(m_path, {u"alpha"_s}).isEmpty());
+    BuzzwordList list(QLocale(QLocale::English));
+    ListDocument document(list);
+    QCOMPARE(document.load(m_path), QString());
+    FinishedSaves finished(document);
+
+    // Another program writes 20 lines in place, pauses, then writes the rest.
+    QFile writer(m_path);
+    QVERIFY(writer.open(QIODevice::Append | QIODevice::Unbuffered));
+    QStringList expected{u"alpha"_s, u"mine"_s};
+    const auto writeLines = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            const QString line = u"outside %1"_s.arg(i, 2, 10, QChar(u'0'));
+            writer.write(line.toUtf8() + "\r\n");
+            expected.append(line);
+        }
+    };
+    writeLines(0, 20);
+    list.AddItem(u"mine"_s);
+    QCOMPARE(document.saveWhenFree(m_path, {}).status, ListDocument::SaveResult::Status::Waiting);
+    QTimer::singleShot(250, &document, [&] {
+        writeLines(20, 45);
+        writer.close();
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(finished.results.size(), 1, 20000);
+    QVERIFY2(finished.results.first().ok(), qPrintable(finished.results.first().error));
+    QVERIFY(finished.results.first().merged);
+    expected.sort();
+    QCOMPARE(readBuzzwordFile(m_path).entries, expected); // written in order, which here is code point order
+    QCOMPARE(list.ListCount(), 47);
 }
 
 QTEST_GUILESS_MAIN(tst_ListDocument)

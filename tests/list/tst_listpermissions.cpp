@@ -1,9 +1,11 @@
 // Saving where the user may not write: a write-protected folder, a file of
 // someone else, a home folder that takes no new folder. Permissions do not
 // stop root, so under root the writer runs as "nobody" in a child process.
+#include "list/buzzwordfile.h"
 #include "support/filebytes.h"
 
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sys/stat.h>
@@ -57,6 +59,8 @@ private slots:
     void refusalsGiveTheRealReason_data();
     void refusalsGiveTheRealReason();
     void atomicSaveKeepsPermissions();
+    void saveKeepsOwnerAclAttributesAndLinks();
+    void fileOfAnotherOwnerIsRewrittenInPlace();
 
 private:
     struct Result
@@ -208,6 +212,94 @@ void tst_ListPermissions::atomicSaveKeepsPermissions()
     QCOMPARE(readBytes(path), QByteArray("new\r\n"));
     QVERIFY(inodeOf(path) != inode); // a new file took the old one's place
     QCOMPARE(modeOf(path), mode_t(0604));
+}
+
+namespace {
+
+QString toolOutput(const QString &program, const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
+        return u"<%1 failed: %2>"_s.arg(program, QString::fromLocal8Bit(tool.readAllStandardError()));
+    return QString::fromLocal8Bit(tool.readAllStandardOutput());
+}
+
+struct Owner
+{
+    uid_t user = 0;
+    gid_t group = 0;
+    bool operator==(const Owner &) const = default;
+};
+
+Owner ownerOf(const QString &path)
+{
+    struct stat info {};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return {info.st_uid, info.st_gid};
+}
+
+} // namespace
+
+void tst_ListPermissions::saveKeepsOwnerAclAttributesAndLinks()
+{
+    if (!runningAsRoot())
+        QSKIP("giving a file to another owner takes root");
+    for (const QString &tool : {u"setfacl"_s, u"getfacl"_s, u"setfattr"_s, u"getfattr"_s})
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            QSKIP("the acl and attr tools are not installed");
+    const QString lists = folder(u"shared"_s);
+    const QString path = lists + u"/Buzzwords.txt"_s;
+    const QString otherName = lists + u"/team list.txt"_s;
+    QVERIFY(writeBytes(path, "old\r\n"));
+    QVERIFY(::chown(QFile::encodeName(path).constData(), NobodyUser, NobodyGroup) == 0);
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0660) == 0);
+    QCOMPARE(toolOutput(u"setfacl"_s, {u"-m"_s, u"u:daemon:rw,g:users:r"_s, path}), QString());
+    QCOMPARE(toolOutput(u"setfattr"_s, {u"-n"_s, u"user.project"_s, u"-v"_s, u"standup"_s, path}), QString());
+    const QString acl = toolOutput(u"getfacl"_s, {u"-c"_s, path});
+    QVERIFY2(acl.contains(u"user:daemon:rw-"_s), qPrintable(acl));
+    const QString attributes = toolOutput(u"getfattr"_s, {u"-d"_s, u"--absolute-names"_s, path});
+    QVERIFY2(attributes.contains(u"user.project=\"standup\""_s), qPrintable(attributes));
+    const mode_t mode = modeOf(path); // the ACL's mask shows in the group bits
+
+    // Replaced atomically (one name): a new file, yet the same in all but its contents.
+    QCOMPARE(writeBuzzwordFile(path, {u"new"_s}), QString());
+    QCOMPARE(readBytes(path), QByteArray("new\r\n"));
+    QCOMPARE(ownerOf(path), (Owner{NobodyUser, NobodyGroup}));
+    QCOMPARE(modeOf(path), mode);
+    QCOMPARE(toolOutput(u"getfacl"_s, {u"-c"_s, path}), acl);
+    QCOMPARE(toolOutput(u"getfattr"_s, {u"-d"_s, u"--absolute-names"_s, path}), attributes);
+
+    // With a second name, both names keep showing one file.
+    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(otherName).constData()), 0);
+    const ino_t inode = inodeOf(path);
+    QCOMPARE(writeBuzzwordFile(path, {u"newer"_s, u"longer list"_s}), QString());
+    QCOMPARE(inodeOf(path), inode);
+    QCOMPARE(readBytes(otherName), QByteArray("newer\r\nlonger list\r\n"));
+    QCOMPARE(writeBuzzwordFile(otherName, {u"x"_s}), QString()); // shorter: no tail left behind
+    QCOMPARE(readBytes(path), QByteArray("x\r\n"));
+    QCOMPARE(inodeOf(otherName), inode);
+    QCOMPARE(toolOutput(u"getfacl"_s, {u"-c"_s, path}), acl);
+}
+
+void tst_ListPermissions::fileOfAnotherOwnerIsRewrittenInPlace()
+{
+    // A shared folder: the writer may make files there and may write the
+    // list, but a new file would be its own, and the owner would lose it.
+    if (!runningAsRoot())
+        QSKIP("a file of another user can only be made as root");
+    const QString lists = folder(u"team"_s);
+    QVERIFY(::chmod(QFile::encodeName(lists).constData(), 0777) == 0);
+    const QString path = lists + u"/Buzzwords.txt"_s;
+    QVERIFY(writeBytes(path, "theirs\r\n"));
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0666) == 0);
+    const ino_t inode = inodeOf(path);
+    const Result result = runWriter({u"write"_s, path, u"mine"_s, u"theirs"_s});
+    QVERIFY2(result.saved, qPrintable(result.reason));
+    QCOMPARE(readBytes(path), QByteArray("mine\r\ntheirs\r\n"));
+    QCOMPARE(inodeOf(path), inode);
+    QCOMPARE(ownerOf(path), (Owner{0, 0}));
+    QCOMPARE(modeOf(path), mode_t(0666));
 }
 
 QTEST_GUILESS_MAIN(tst_ListPermissions)
