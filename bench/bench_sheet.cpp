@@ -70,7 +70,7 @@ std::unique_ptr<PrinterSurface> pdfPage(const QString &file)
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(file);
-    printer->setPageSize(QPageSize(QPageSize::Letter));
+    printer->setPageSize(QPageSize(QPageSize::Letter), {});
     return std::make_unique<PrinterSurface>(std::move(printer));
 }
 
@@ -189,7 +189,7 @@ void BM_SavePdfSheets(benchmark::State &state)
     BenchHost host;
     const QString file = host.dir.filePath(u"sheets.pdf"_s);
     for (auto _ : state) {
-        if (const QString failure = SavePdfSheets(file, PdfSheets, host.content(), QPageSize(QPageSize::Letter));
+        if (const QString failure = SavePdfSheets(file, PdfSheets, host.content(), QPageSize(QPageSize::Letter), {});
             !failure.isEmpty())
             qFatal("%s", qPrintable(failure));
     }

@@ -1,6 +1,7 @@
 #include "cards/pdfsheets.h"
 
 #include "cards/pagetarget.h"
+#include "cards/pdfdestination.h"
 #include "cards/printcards.h"
 #include "surface/pdfsurface.h"
 
@@ -28,35 +29,46 @@ DrawSurface &PdfTarget::surface()
     return m_pdf;
 }
 
-QString SavePdfSheets(const QString &path, int sheets, const SheetContent &content, const QPageSize &paper)
+QString PdfSheetsDocument(QByteArray &document, int sheets, const SheetContent &content, const QPageSize &paper)
+{
+    // Made in memory and handed on whole: Qt's PDF writer does not look at
+    // what its writes return, so only a whole write of a whole document is
+    // trusted.
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::WriteOnly);
+    PdfSurface pdf(buffer, paper, content.header.isEmpty() ? tr("Quibbleton cards") : content.header);
+    PdfTarget target(pdf);
+    QString failure;
+    for (int sheet = 1; sheet <= sheets && failure.isEmpty(); ++sheet)
+        failure = PrintCards(target, content);
+    if (failure.isEmpty() && !pdf.finish())
+        failure = tr("the PDF document could not be completed");
+    return failure;
+}
+
+QString SavePdfSheets(const QString &path, int sheets, const SheetContent &content, const QPageSize &paper,
+                      const QString &listInUse)
 {
     const QString shown = QDir::toNativeSeparators(path);
+    if (const PdfDestinationProblem problem = checkPdfDestination(path, listInUse))
+        return problem.sentence();
     QSaveFile file(path);
     // Unbuffered: a write that fails part-way reports it at once.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return tr("%1 cannot be written: %2").arg(shown, file.errorString());
 
-    // The document is made in memory and written in one go: Qt's PDF writer
-    // does not look at what its writes return, and QSaveFile can miss a write
-    // that fails while buffered, so only a whole write of a whole document is
-    // trusted.
-    QBuffer document;
-    document.open(QIODevice::WriteOnly);
-    QString failure;
-    {
-        PdfSurface pdf(document, paper, content.header.isEmpty() ? tr("Quibbleton cards") : content.header);
-        PdfTarget target(pdf);
-        for (int sheet = 1; sheet <= sheets && failure.isEmpty(); ++sheet)
-            failure = PrintCards(target, content);
-        if (failure.isEmpty() && !pdf.finish())
-            failure = tr("the PDF document could not be completed");
-    }
-    const QByteArray bytes = document.data();
+    QByteArray bytes;
+    QString failure = PdfSheetsDocument(bytes, sheets, content, paper);
     if (failure.isEmpty() && file.write(bytes) != bytes.size())
         failure = file.errorString();
     if (!failure.isEmpty()) {
         file.cancelWriting();
         return tr("%1 was not written: %2").arg(shown, failure);
+    }
+    // A long document takes a while: what the name leads to may have changed.
+    if (const PdfDestinationProblem problem = checkPdfDestination(path, listInUse)) {
+        file.cancelWriting();
+        return problem.sentence();
     }
     if (!file.commit())
         return tr("%1 was not written: %2").arg(shown, file.errorString());

@@ -31,7 +31,12 @@ private:
 };
 
 // Writes `sheets` sheets (at least 1) to the PDF file at `path` on paper of
-// this size. Returns the reason of a failure, naming the file; empty when the
-// file was written.
+// this size. A destination that is not already a PDF file, or is the list
+// file `listInUse`, is refused untouched (see pdfdestination.h). Returns the
+// reason of a failure, naming the file; empty when the file was written.
 [[nodiscard]] QString SavePdfSheets(const QString &path, int sheets, const SheetContent &content,
-                                    const QPageSize &paper);
+                                    const QPageSize &paper, const QString &listInUse);
+
+// The same document made in memory, into `document`; returns the reason of a failure.
+[[nodiscard]] QString PdfSheetsDocument(QByteArray &document, int sheets, const SheetContent &content,
+                                        const QPageSize &paper);

@@ -68,7 +68,8 @@ Without --pdf or --print the window opens; with a LIST-FILE it opens with
 that file as the location of the list.
 
   --pdf FILE      save the sheets in the PDF file FILE, one sheet a page,
-                  without a window (no display needed)
+                  without a window (no display needed); FILE - writes them
+                  to standard output. Only a PDF file is replaced.
   --print         print the sheets on the default printer, one job a sheet,
                   without a window
   --copies N      how many sheets, 1 to 1000 (default 1); every card of every

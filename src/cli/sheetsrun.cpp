@@ -2,12 +2,14 @@
 
 #include "cards/headcount.h"
 #include "cards/pagetarget.h"
+#include "cards/pdfdestination.h"
 #include "cards/pdfsheets.h"
 #include "cards/printcards.h"
 #include "cli/commandline.h"
 #include "list/buzzwordfile.h"
 #include "list/buzzwordlist.h"
-#include "list/buzzwordpath.h"
+#include "list/filefailure.h"
+#include "list/listlocation.h"
 #include "surface/printersurface.h"
 #include "surface/sheetpaper.h"
 
@@ -15,7 +17,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include <cerrno>
 #include <cstdio>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -29,11 +33,19 @@ int fail(const QString &reason)
     return 1;
 }
 
-// The list the window would load: the remembered location, else the default one.
-QString windowsListPath()
+// Standard output as the PDF file ("--pdf -"), written whole.
+bool writeToStandardOutput(const QByteArray &bytes)
 {
-    const StoredBuzzwordPath stored = readBuzzwordPath();
-    return stored.stored ? stored.path : defaultBuzzwordPath();
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t count = ::write(STDOUT_FILENO, bytes.constData() + written, std::size_t(bytes.size() - written));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        written += count;
+    }
+    return true;
 }
 
 int printSheets(const CommandLine &command, const SheetContent &content)
@@ -55,12 +67,30 @@ int runSheetsCommand(const CommandLine &command, int &argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    const QString listPath = command.listFile.isEmpty() ? windowsListPath() : command.listFile;
-    if (listPath.isEmpty())
+    // The list named with --list, or else the one the window uses. A name
+    // given here is taken from the working folder, as any command's file
+    // argument is; a remembered location must be a full path, as the window
+    // requires too.
+    TypedPath location = command.listFile.isEmpty() ? ListLocation::current() : ListLocation::resolve(command.listFile);
+    if (location.kind == TypedPath::Empty)
         return fail(u"no list file is set; name one with --list FILE"_s);
-    const QString shownList = QDir::toNativeSeparators(listPath);
-    if (QFileInfo(listPath).isDir())
-        return fail(u"%1: the list cannot be read: it is a folder"_s.arg(shownList));
+    if (location.kind == TypedPath::Relative) {
+        if (command.listFile.isEmpty())
+            return fail(ListLocation::relativeRefusal(location.path));
+        location.path = QDir::current().absoluteFilePath(location.path);
+    }
+    const QString listPath = location.path;
+    const QString shownList = QDir::toNativeSeparators(command.listFile.isEmpty() ? listPath : command.listFile);
+
+    // Before anything is read or drawn: never write over what is not a PDF.
+    const bool toStandardOutput = command.action == CommandLine::Action::SavePdf && command.pdfFile == u"-"_s;
+    if (toStandardOutput && ::isatty(STDOUT_FILENO))
+        return fail(u"standard output is a terminal; send it to a file or a program, or name a file with --pdf FILE"_s);
+    if (command.action == CommandLine::Action::SavePdf && !toStandardOutput) {
+        if (const PdfDestinationProblem problem = checkPdfDestination(command.pdfFile, listPath))
+            return fail(problem.sentence());
+    }
+
     const BuzzwordFileRead read = readBuzzwordFile(listPath);
     switch (read.status) {
     case BuzzwordFileRead::Read: break;
@@ -78,7 +108,16 @@ int runSheetsCommand(const CommandLine &command, int &argc, char **argv)
     if (command.action == CommandLine::Action::Print)
         return printSheets(command, content);
     const QPageSize paper = command.paper.isValid() ? command.paper : paperForSheets();
-    if (const QString failure = SavePdfSheets(command.pdfFile, command.copies, content, paper); !failure.isEmpty())
+    if (toStandardOutput) {
+        QByteArray document;
+        if (const QString failure = PdfSheetsDocument(document, command.copies, content, paper); !failure.isEmpty())
+            return fail(u"the PDF document was not made: %1"_s.arg(failure));
+        if (!writeToStandardOutput(document))
+            return fail(u"the PDF document could not be written to standard output: %1"_s.arg(fileFailureReason(errno)));
+        return 0;
+    }
+    if (const QString failure = SavePdfSheets(command.pdfFile, command.copies, content, paper, listPath);
+        !failure.isEmpty())
         return fail(failure);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "cards/headcount.h"
 #include "cards/pagetarget.h"
+#include "cards/pdfdestination.h"
 #include "cards/pdfsheets.h"
 #include "cards/printcards.h"
 #include "forms/artpixmap.h"
@@ -22,6 +23,7 @@
 #include "list/chooserfolder.h"
 #include "list/enteredtext.h"
 #include "list/filefailure.h"
+#include "list/listlocation.h"
 #include "list/typedpath.h"
 #include "surface/printersurface.h"
 #include "surface/sheetpaper.h"
@@ -411,6 +413,31 @@ void frmMain::form_load(const QString &listFile, EarlyListRead *earlyRead)
     CenterForm(m_window, screen());
     centreAgainWhenFramed(*this, [this] { CenterForm(m_window, screen()); });
     GetBuzzwords(earlyRead);
+    if (!listFile.isEmpty())
+        tellAboutGivenFile(listFile);
+}
+
+void frmMain::tellAboutGivenFile(const QString &path)
+{
+    const ListFileProblem problem = checkListFile(path, ListFileUse::Write);
+    switch (problem.kind) {
+    case ListFileProblem::Kind::None:
+    case ListFileProblem::Kind::ReadOnly: // a list all the same; a save says why it cannot write
+        // A mistyped name would otherwise open an empty list without a word.
+        if (!QFileInfo::exists(path))
+            m_dialogs.message({tr("Quibbleton"),
+                               tr("%1 does not exist yet.\nIt will be made when you add the first buzzword.")
+                                   .arg(QDir::toNativeSeparators(path)),
+                               {}, MessageRequest::Icon::Information});
+        return;
+    case ListFileProblem::Kind::MissingFolder:
+        warnAboutListFile(tr("The buzzword list cannot be kept at %1."), path, problem.sentence());
+        break;
+    default:
+        break; // the load has said why it is no list
+    }
+    // Not remembered for the next start: it can never hold the list.
+    m_unusableLocation = txtPath->text();
 }
 
 void frmMain::closeEvent(QCloseEvent *event)
@@ -434,7 +461,7 @@ bool frmMain::mayCloseWithPendingEdits()
         return true;
     if (m_document.isWaitingToSave())
         reason = tr("Another copy of Quibbleton is saving the list, or another program is writing it.");
-    const QString shown = QDir::toNativeSeparators(resolveTypedPath(txtPath->text()).path);
+    const QString shown = QDir::toNativeSeparators(ListLocation::resolve(txtPath->text()).path);
     const auto answer = m_dialogs.message(
         {tr("Quibbleton"),
          tr("The change to the buzzword list in %1 was not saved. Close anyway? The change will be lost.").arg(shown),
@@ -457,19 +484,21 @@ void frmMain::Form_Unload()
 
 void frmMain::GetBuzzwordPath()
 {
-    const StoredBuzzwordPath stored = readBuzzwordPath();
+    const StoredBuzzwordPath stored = ListLocation::stored();
     if (stored.stored) {
         txtPath->setText(stored.path);
         return;
     }
     m_dialogs.message({tr("Quibbleton"), tr("No buzzword file!\nClick the 'Buzzwords' tab to add buzzwords."), {},
                        MessageRequest::Icon::Exclamation});
-    txtPath->setText(defaultBuzzwordPath());
+    txtPath->setText(ListLocation::defaultPath());
 }
 
 void frmMain::SaveBuzzwordPath()
 {
-    writeBuzzwordPath(txtPath->text());
+    if (!m_unusableLocation.isEmpty() && txtPath->text() == m_unusableLocation)
+        return;
+    ListLocation::store(txtPath->text());
 }
 
 void frmMain::warnAboutListFile(const QString &what, const QString &path, const QString &reason)
@@ -482,7 +511,7 @@ void frmMain::warnAboutListFile(const QString &what, const QString &path, const 
 void frmMain::GetBuzzwords(EarlyListRead *earlyRead)
 {
     // A relative path names no file: nothing is read, and the first save says why.
-    const TypedPath typed = resolveTypedPath(txtPath->text());
+    const TypedPath typed = ListLocation::resolve(txtPath->text());
     if (typed.kind != TypedPath::Full)
         return;
     warnAboutListFile(tr("The buzzword list could not be read from %1."), typed.path,
@@ -502,15 +531,15 @@ void frmMain::SaveBuzzwords()
 
 QString frmMain::saveBuzzwordsQuietly()
 {
-    const TypedPath typed = resolveTypedPath(txtPath->text());
+    const TypedPath typed = ListLocation::resolve(txtPath->text());
     m_savingTo = typed.path;
     if (typed.kind == TypedPath::Empty)
         return tr("No file is set for the buzzword list, so this change is not saved.");
     if (typed.kind == TypedPath::Relative)
-        return notAFullPathReason(typed.path);
+        return ListLocation::relativeRefusal(typed.path);
     const QString path = typed.path;
     // The default file's folder is the program's own data folder: make it on first use.
-    if (path == defaultBuzzwordPath()) {
+    if (path == ListLocation::defaultPath()) {
         if (const QString reason = makeFolder(QFileInfo(path).absolutePath()); !reason.isEmpty())
             return reason;
     }
@@ -570,22 +599,13 @@ void frmMain::btnPath_Click()
         const std::optional<QString> chosen = m_dialogs.chooseFile(request);
         if (!chosen)
             break; // cancelled: the field keeps its text
-        const QFileInfo file(*chosen);
-        const QFileInfo folder(file.absolutePath());
-        QString refusal;
-        if (!folder.isDir())
-            refusal = tr("The folder %1 does not exist.");
-        else if (file.exists() && !(file.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup
-                                                          | QFileDevice::WriteOther)))
-            refusal = tr("%1 is read-only.");
-        else if (!folder.isWritable())
-            refusal = tr("The folder %1 is write-protected.");
-        if (refusal.isEmpty()) {
+        const ListFileProblem problem = ListLocation::checkChosen(*chosen);
+        if (!problem) {
             txtPath->setText(QDir::toNativeSeparators(*chosen));
+            m_unusableLocation.clear();
             break;
         }
-        const QString shown = QDir::toNativeSeparators(refusal.contains(u"folder"_s) ? folder.filePath() : *chosen);
-        m_dialogs.message({tr("Buzzword file location"), refusal.arg(shown), tr("Please choose another file."),
+        m_dialogs.message({tr("Buzzword file location"), problem.sentence(), tr("Please choose another file."),
                            MessageRequest::Icon::Exclamation});
         request.presetPath = listChooserStart(*chosen);
     }
@@ -609,6 +629,11 @@ void frmMain::openList(const QString &path)
                            (file.exists() ? tr("%1 is not a file.") : tr("%1 does not exist."))
                                .arg(QDir::toNativeSeparators(path)),
                            {}, MessageRequest::Icon::Exclamation});
+        return;
+    }
+    // A PDF, a picture or a program is never taken as the list, nor its location.
+    if (const ListFileProblem problem = checkListFile(path, ListFileUse::Read); problem) {
+        m_dialogs.message({tr("Open list"), problem.sentence(), {}, MessageRequest::Icon::Exclamation});
         return;
     }
     // The list shown goes to its own file first; what cannot be saved stays, and so does the list.
@@ -750,11 +775,18 @@ void frmMain::SaveSheetsAsPdf()
     if (!chosen)
         return;
     m_pdfFolder = QFileInfo(*chosen).absolutePath();
+    // Qt's chooser has asked before replacing a file; only a PDF file may be.
+    const TypedPath list = ListLocation::resolve(txtPath->text());
+    const QString listInUse = list.kind == TypedPath::Full ? list.path : QString();
+    if (const PdfDestinationProblem problem = checkPdfDestination(*chosen, listInUse)) {
+        m_dialogs.message({tr("Save as PDF"), problem.sentence(), {}, MessageRequest::Icon::Exclamation});
+        return;
+    }
     const int sheets = copiesWanted();
     if (sheets < 1)
         return;
     setCursor(Qt::WaitCursor);
-    const QString failure = SavePdfSheets(*chosen, sheets, sheetContent(), paperForSheets());
+    const QString failure = SavePdfSheets(*chosen, sheets, sheetContent(), paperForSheets(), listInUse);
     unsetCursor();
     if (!failure.isEmpty())
         showSheetError(failure);

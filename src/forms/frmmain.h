@@ -100,6 +100,9 @@ private:
                              const QKeySequence &shortcut = {});
     // The warning for a list file that could not be read or saved; nothing when `reason` is empty.
     void warnAboutListFile(const QString &what, const QString &path, const QString &reason);
+    // A list file named on the command line: says once that a missing one
+    // will be made, and keeps one that can hold no list from being remembered.
+    void tellAboutGivenFile(const QString &path);
     // Asks before the list replaces a file that holds something else.
     bool confirmReplace(const QString &path);
     // The list is replaced whole when its file changed elsewhere: keep the user's selection.
@@ -125,6 +128,7 @@ private:
     QMenu *m_sheetMenu = nullptr;
     QAction *m_savePdf = nullptr;
     QString m_pdfFolder; // where the last PDF was saved
+    QString m_unusableLocation; // a location given at start that can hold no list: not remembered
     std::chrono::milliseconds m_serviceTimeout;
     PrintRun *m_run = nullptr;   // the run going on, if any
     bool m_sheetFailed = false;

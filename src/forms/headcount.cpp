@@ -14,7 +14,8 @@ QString tr(const char *text)
 
 bool RefuseShortList(const BuzzwordList &list, Dialogs &dialogs, QWidget *over)
 {
-    if (UsableBuzzwordCount(list) >= MinimumBuzzwords)
+    const int phrases = UsableBuzzwordCount(list);
+    if (phrases >= MinimumBuzzwords)
         return false;
     const QString title = tr("Insufficient Buzzword Headcount");
     MessageRequest first{title, tr("This duh-sn't work very well\nwith less than 24 buzzwords..."), {},
@@ -24,7 +25,10 @@ bool RefuseShortList(const BuzzwordList &list, Dialogs &dialogs, QWidget *over)
     MessageRequest second{title,
                           tr("...and let's face it, if you can't\ncome up with more than 24 buzzwords,\n"
                              "you probably don't need the card!"),
-                          {}, MessageRequest::Icon::Exclamation};
+                          // The list shown may hold 24 entries and still be short of phrases.
+                          tr("The list has %1 different phrases; repeats, empty lines and \"Bite Me\" don't count.")
+                              .arg(phrases),
+                          MessageRequest::Icon::Exclamation};
     second.over = over;
     dialogs.message(second);
     return true;

@@ -1,6 +1,7 @@
 #include "list/buzzwordfile.h"
 #include "list/buzzwordlist.h"
 #include "list/filefailure.h"
+#include "list/listfilecheck.h"
 #include "list/prefault.h"
 
 #include <QCoreApplication>
@@ -168,17 +169,13 @@ BuzzwordFileRead readBuzzwordFile(const QString &path)
         return result;
     };
     const auto notAList = [&](const struct stat &info) {
-        if (S_ISDIR(info.st_mode))
-            return refuse(BuzzwordFileRead::NotAList, tr("%1 is a folder, not a file.").arg(shownPath));
-        if (!S_ISREG(info.st_mode))
-            return refuse(BuzzwordFileRead::NotAList,
-                          tr("%1 is not a regular file (it is a device or a pipe), so it is not read as a list.")
-                              .arg(shownPath));
-        return refuse(BuzzwordFileRead::NotAList,
-                      tr("%1 is larger than 64 MiB, too large for a buzzword list.").arg(shownPath));
+        ListFileProblem problem;
+        problem.kind = listFileKind(info.st_mode, info.st_size);
+        problem.path = path;
+        return refuse(BuzzwordFileRead::NotAList, problem.sentence());
     };
     const auto isList = [](const struct stat &info) {
-        return S_ISREG(info.st_mode) && info.st_size <= LargestBuzzwordFile;
+        return listFileKind(info.st_mode, info.st_size) == ListFileProblem::Kind::None;
     };
 
     // Look before opening: opening a device can have effects of its own, and
@@ -237,6 +234,15 @@ BuzzwordFileRead readBuzzwordFile(const QString &path)
         }
     }
     bytes.truncate(got);
+    // A picture, a PDF or a program read line by line gives hundreds of
+    // entries of junk, and the next save would replace it by them.
+    if (const auto format = binaryContent(bytes)) {
+        ListFileProblem problem;
+        problem.kind = ListFileProblem::Kind::NotText;
+        problem.format = *format;
+        problem.path = path;
+        return refuse(BuzzwordFileRead::NotAList, problem.sentence());
+    }
     result.entries = decodeBuzzwords(bytes);
     result.status = BuzzwordFileRead::Read;
     return result;
@@ -352,11 +358,15 @@ QString writeBuzzwordFile(const QString &path, const QStringList &entries)
     const bool exists = ::stat(name.constData(), &info) == 0;
     if (!exists && errno != ENOENT)
         return because(tr("%1 could not be written (%2)."), shownPath, errno);
-    if (exists && S_ISDIR(info.st_mode))
-        return tr("%1 is a folder, not a file.").arg(shownPath);
-    if (exists && !S_ISREG(info.st_mode))
-        return tr("%1 is not a regular file (it is a device or a pipe), so the list is not written to it.")
-            .arg(shownPath);
+    // Only what could be read back as a list is written over. A file over
+    // the read limit stays too: it was never this program's list.
+    if (exists) {
+        ListFileProblem problem;
+        problem.kind = listFileKind(info.st_mode, info.st_size);
+        problem.path = path;
+        if (problem)
+            return problem.sentence();
+    }
 
     struct stat folderInfo {};
     if (::stat(QFile::encodeName(folder).constData(), &folderInfo) != 0) {
@@ -373,6 +383,12 @@ QString writeBuzzwordFile(const QString &path, const QStringList &entries)
         return tr("%1 is read-only.").arg(shownPath);
 
     const QByteArray bytes = encodeBuzzwords(entries);
+    // Each line end grows by a byte when written: a list read just under the
+    // limit can come out over it, and could then never be read again.
+    if (bytes.size() > LargestBuzzwordFile)
+        return tr("The list would take %1 MiB in %2, more than the 64 MiB a buzzword list may have, "
+                  "so it is not saved. Remove some entries.")
+            .arg(QString::number(double(bytes.size()) / (1024 * 1024), 'f', 1), shownPath);
     if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0) {
         const int failure = errno;
         if (!exists)

@@ -21,8 +21,9 @@ inline constexpr qint64 LargestBuzzwordFile = 64 * 1024 * 1024;
 
 struct BuzzwordFileRead
 {
-    // NotAList: a folder, a device, a pipe or a file over LargestBuzzwordFile;
-    // nothing is read from it (and nothing should be written over it).
+    // NotAList: a folder, a device, a pipe, a file over LargestBuzzwordFile or
+    // one that is not text (see listfilecheck.h); no entry is taken from it
+    // (and nothing should be written over it).
     enum Status { Read, Missing, CannotOpen, NotAList, FailedPartWay };
     Status status = Missing;
     QStringList entries; // what was read, also when reading failed part-way
@@ -33,7 +34,8 @@ BuzzwordFileRead readBuzzwordFile(const QString &path);
 // Writes atomically: the old file stays whole until the new one is complete.
 // Where the folder takes no new file but the file itself is writable, the
 // file is rewritten in place, keeping its permissions. Only a regular file
-// (or none) is written. Returns the reason on failure, an empty text on success.
+// (or none) is written, and never a list over LargestBuzzwordFile, which
+// could not be read back. Returns the reason on failure, an empty text on success.
 QString writeBuzzwordFile(const QString &path, const QStringList &entries);
 
 // Loads the file into the list. A missing file leaves the list untouched and

@@ -5,6 +5,7 @@
 #include "list/earlylistread.h"
 #include "list/listfileread.h"
 #include "list/listlock.h"
+#include "list/listfilecheck.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -238,6 +239,17 @@ std::optional<ListDocument::SaveResult> ListDocument::beginSave(const QString &p
     }
     const QString absolute = absoluteListPath(path);
     const QString shown = QDir::toNativeSeparators(path);
+
+    // Anything but the file this program last read or wrote, unchanged since,
+    // is looked at first: what is no list is never written over.
+    const bool ownFileUnchanged =
+        absolute == m_followed && m_followedReadWhole && FileIdentity::of(absolute) == m_followedIdentity;
+    if (!ownFileUnchanged) {
+        if (const ListFileProblem problem = checkListFile(path, ListFileUse::Write)) {
+            result.error = problem.sentence();
+            return result;
+        }
+    }
 
     // Another file than the one last read or written: replacing it throws
     // away what it holds, so the user says so first (once). A file this run

@@ -1,8 +1,12 @@
 #include "list/listfileread.h"
+#include "list/listfilecheck.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -27,14 +31,15 @@ QString absoluteListPath(const QString &path)
 
 QString notAListFile(const QString &path, const FileIdentity &identity)
 {
-    const QString shown = QDir::toNativeSeparators(path);
-    if (identity.kind == FileIdentity::Kind::Other && QFileInfo(path).isDir())
-        return tr("%1 is a folder, not a file.").arg(shown);
-    if (identity.kind == FileIdentity::Kind::Other)
-        return tr("%1 is not a regular file.").arg(shown);
-    if (identity.size > LargestBuzzwordFile)
-        return tr("%1 is larger than 64 MiB, too large for a buzzword list.").arg(shown);
-    return {};
+    if (identity.kind != FileIdentity::Kind::Other && identity.kind != FileIdentity::Kind::Regular)
+        return {};
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {}; // gone meanwhile: the read says what it finds
+    ListFileProblem problem;
+    problem.kind = listFileKind(info.st_mode, info.st_size);
+    problem.path = path;
+    return problem.sentence();
 }
 
 ListFileContents readListFile(const QString &path)

@@ -1,25 +1,29 @@
 // The command line: help and version, refusals with their exit status and a
 // one-line reason, sheets saved as a PDF without any display (read back page
-// by page), nothing half written when the disk fills part-way, and a list
-// file named on its own opening the window with that location.
+// by page), nothing half written when the disk fills part-way, a list file
+// named on its own opening the window with that location, only a PDF file
+// ever replaced by --pdf, "--pdf -", and the remembered location read as
+// the window reads it.
 #include "cli/commandline.h"
+#include "cli/programrun.h"
 #include "forms/mainwindowfixture.h"
+#include "list/listlocation.h"
 #include "support/pdfwords.h"
 #include "support/sheetcheck.h"
 
 #include <QDir>
 #include <QLineEdit>
-#include <QProcess>
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString Program = QStringLiteral(QUIBBLETON_EXECUTABLE);
 
 // Single words, so each square on the page reads back as one word.
 QStringList phrases(int count)
@@ -32,72 +36,6 @@ QStringList phrases(int count)
                             u"Learnings"_s, u"Metrics"_s,  u"Optics"_s,    u"Runway"_s,    u"Takeaway"_s};
     return words.mid(0, count);
 }
-
-struct Run
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-class CommandLineTest : public QObject
-{
-protected:
-    // Runs the program in `dir` with nothing of a desktop around it: no
-    // display, no platform chosen, no print server, settings and data of its own.
-    Run run(const QStringList &arguments, const QStringList &environment = {},
-            std::function<void()> inChild = {}) const
-    {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LC_ALL", "LC_MEASUREMENT"})
-            env.remove(QString::fromLatin1(name));
-        env.insert(u"XDG_CONFIG_HOME"_s, dir.filePath(u"config"_s));
-        env.insert(u"XDG_DATA_HOME"_s, dir.filePath(u"data"_s));
-        env.insert(u"CUPS_SERVER"_s, dir.filePath(u"no-print-server"_s));
-        env.insert(u"XDG_RUNTIME_DIR"_s, runtimeDir());
-        env.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
-        for (const QString &setting : environment)
-            env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(dir.path());
-        if (inChild)
-            process.setChildProcessModifier(inChild);
-        process.start(Program, arguments);
-        Run result;
-        if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
-            process.kill();
-            process.waitForFinished();
-            result.err = u"the program did not finish normally"_s;
-            return result;
-        }
-        result.status = process.exitCode();
-        result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-        result.err = QString::fromLocal8Bit(process.readAllStandardError());
-        return result;
-    }
-
-    QString writeList(const QString &name, const QStringList &entries) const
-    {
-        QFile file(dir.filePath(name));
-        if (!file.open(QIODevice::WriteOnly))
-            qFatal("cannot write %s", qPrintable(file.fileName()));
-        for (const QString &entry : entries)
-            file.write(entry.toUtf8() + "\r\n");
-        return file.fileName();
-    }
-
-    // A private runtime folder, as a login session has.
-    QString runtimeDir() const
-    {
-        const QString path = dir.filePath(u"runtime"_s);
-        QDir().mkpath(path);
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        return path;
-    }
-
-    QTemporaryDir dir;
-};
 
 bool oneLine(const QString &text)
 {
@@ -122,6 +60,12 @@ private slots:
     void fullDiskLeavesNoHalfFile();
     void qtsOwnOptionsAreLeftForQt();
     void fileArgumentOpensTheWindowWithIt();
+    void fileArgumentNotThereYet();
+    void pdfOnlyReplacesAPdf_data();
+    void pdfOnlyReplacesAPdf();
+    void deviceRefusedForAnOrdinaryUser();
+    void pdfToStandardOutput();
+    void storedLocationReadAsTheWindowReadsIt();
 };
 
 void tst_CommandLine::initTestCase()
@@ -337,6 +281,194 @@ void tst_CommandLine::fileArgumentOpensTheWindowWithIt()
     QCOMPARE(f.dialogs.messages.size(), 0); // the list is there: no first-start warning
     f.window->close();
     QCOMPARE(f.storedPath(), command.windowListFile);
+}
+
+// A list file named on its own that does not exist yet: the window says once
+// that it will be made, and makes it with the first buzzword. One in a folder
+// that does not exist can hold no list: a warning, and it is not remembered.
+void tst_CommandLine::fileArgumentNotThereYet()
+{
+    MainWindowFixture f;
+    f.storePath(f.listPath());
+    const QString newList = f.dir.filePath(u"lsit.txt"_s);
+    f.window = std::make_unique<frmMain>(f.dialogs);
+    f.window->form_load(newList);
+    f.window->show();
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    const MessageRequest &told = f.dialogs.messages.first();
+    QCOMPARE(told.icon, MessageRequest::Icon::Information);
+    QCOMPARE(told.text, u"%1 does not exist yet.\nIt will be made when you add the first buzzword."_s.arg(newList));
+    QCOMPARE(f.find<QLineEdit>("txtPath")->text(), newList);
+    f.find<QLineEdit>("txtAdd")->setText(u"Synergy"_s);
+    f.window->btnAdd_Click();
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QCOMPARE(f.fileBytes(newList), "Synergy\r\n");
+    f.window->close();
+    QCOMPARE(f.storedPath(), newList);
+
+    const QString nowhere = f.dir.filePath(u"no such folder/list.txt"_s);
+    f.dialogs.messages.clear();
+    f.window = std::make_unique<frmMain>(f.dialogs);
+    f.window->form_load(nowhere);
+    f.window->show();
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QCOMPARE(f.dialogs.messages.first().icon, MessageRequest::Icon::Exclamation);
+    QVERIFY2(f.dialogs.messages.first().detail.contains(u"does not exist"_s), qPrintable(f.dialogs.messages.first().detail));
+    f.window->close();
+    QCOMPARE(f.storedPath(), newList);
+}
+
+void tst_CommandLine::pdfOnlyReplacesAPdf_data()
+{
+    QTest::addColumn<QString>("list");        // --list
+    QTest::addColumn<QString>("destination"); // --pdf
+    QTest::addColumn<QString>("reason");      // empty: the file is written
+    QTest::newRow("the list itself") << u"30.txt"_s << u"30.txt"_s << u"30.txt is the buzzword list"_s;
+    QTest::newRow("the list through a link") << u"30.txt"_s << u"link-to-list.pdf"_s
+                                             << u"link-to-list.pdf is the buzzword list"_s;
+    QTest::newRow("the list by another name") << u"30.txt"_s << u"./lists/../30.txt"_s << u"is the buzzword list"_s;
+    QTest::newRow("swapped arguments") << u"earlier.pdf"_s << u"30.txt"_s << u"30.txt already exists and is not a PDF"_s;
+    QTest::newRow("another text file") << u"30.txt"_s << u"notes.txt"_s << u"notes.txt already exists and is not a PDF"_s;
+    QTest::newRow("an empty file") << u"30.txt"_s << u"empty.pdf"_s << u"is not a PDF"_s;
+    QTest::newRow("a named pipe") << u"30.txt"_s << u"pipe.pdf"_s << u"pipe.pdf is not a regular file"_s;
+    QTest::newRow("a pipe through a link") << u"30.txt"_s << u"link-to-pipe.pdf"_s << u"is not a regular file"_s;
+    QTest::newRow("a folder") << u"30.txt"_s << u"lists"_s << u"lists is a folder"_s;
+    QTest::newRow("an earlier PDF file") << u"30.txt"_s << u"earlier.pdf"_s << QString();
+}
+
+// Only a PDF file is ever replaced by the sheets, also when the names on
+// the command line are mixed up; whatever else the name leads to is left as it was.
+void tst_CommandLine::pdfOnlyReplacesAPdf()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, destination);
+    QFETCH(QString, reason);
+    QDir folder(dir.path());
+    QVERIFY(folder.mkpath(u"lists"_s));
+    QVERIFY(writeBytes(dir.filePath(u"notes.txt"_s), "shopping\r\ndentist\r\n"));
+    QVERIFY(writeBytes(dir.filePath(u"empty.pdf"_s), {}));
+    QFile::remove(dir.filePath(u"pipe.pdf"_s));
+    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(u"pipe.pdf"_s)).constData(), 0600) == 0);
+    QFile::remove(dir.filePath(u"link-to-list.pdf"_s));
+    QVERIFY(QFile::link(dir.filePath(u"30.txt"_s), dir.filePath(u"link-to-list.pdf"_s)));
+    QFile::remove(dir.filePath(u"link-to-pipe.pdf"_s));
+    QVERIFY(QFile::link(dir.filePath(u"pipe.pdf"_s), dir.filePath(u"link-to-pipe.pdf"_s)));
+    QFile::remove(dir.filePath(u"earlier.pdf"_s));
+    QCOMPARE(run({u"--list"_s, u"30.txt"_s, u"--pdf"_s, u"earlier.pdf"_s}).status, 0);
+    const QByteArray earlierPdf = readBytes(dir.filePath(u"earlier.pdf"_s));
+    const QByteArray listBytes = readBytes(dir.filePath(u"30.txt"_s));
+    // Read only a regular file: opening a pipe would wait for a writer.
+    const bool regular = QFileInfo(dir.filePath(destination)).isFile();
+    const QByteArray destinationBytes = regular ? readBytes(dir.filePath(destination)) : QByteArray();
+
+    const Run result = run({u"--list"_s, list, u"--pdf"_s, destination});
+    if (reason.isEmpty()) {
+        QVERIFY2(result.status == 0, qPrintable(result.err));
+        QCOMPARE(readPdfWords(dir.filePath(destination)).size(), 1);
+        QVERIFY(readBytes(dir.filePath(destination)) != earlierPdf); // new cards
+        return;
+    }
+    QCOMPARE(result.status, 1);
+    QVERIFY2(oneLine(result.err) && result.err.contains(reason), qPrintable(result.err));
+    QCOMPARE(readBytes(dir.filePath(u"30.txt"_s)), listBytes);
+    QCOMPARE(readBytes(dir.filePath(u"earlier.pdf"_s)), earlierPdf);
+    struct stat info {};
+    QVERIFY(::lstat(QFile::encodeName(dir.filePath(destination)).constData(), &info) == 0);
+    if (destination.startsWith(u"link"_s))
+        QVERIFY(S_ISLNK(info.st_mode));
+    else if (destination == u"pipe.pdf"_s)
+        QVERIFY(S_ISFIFO(info.st_mode));
+    else if (regular)
+        QCOMPARE(readBytes(dir.filePath(destination)), destinationBytes);
+    QCOMPARE(QDir(dir.path()).entryList({u"*.pdf.*"_s, u".*.pdf*"_s}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+// /dev/null, for an ordinary user as for anyone: a save by rename would
+// replace the device by a file wherever the folder let it.
+void tst_CommandLine::deviceRefusedForAnOrdinaryUser()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs root to run the program as nobody; as any user the check is the one in pdfOnlyReplacesAPdf");
+    // A folder "nobody" may enter, with a list it may read.
+    QTemporaryDir open;
+    QVERIFY2(open.isValid(), qPrintable(open.errorString()));
+    QVERIFY(::chmod(QFile::encodeName(open.path()).constData(), 0755) == 0);
+    QVERIFY(writeBytes(open.filePath(u"30.txt"_s), readBytes(dir.filePath(u"30.txt"_s))));
+    QVERIFY(::chmod(QFile::encodeName(open.filePath(u"30.txt"_s)).constData(), 0644) == 0);
+
+    QProcess process;
+    QProcessEnvironment env;
+    env.insert(u"PATH"_s, u"/usr/bin:/bin"_s);
+    env.insert(u"HOME"_s, open.path());
+    env.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
+    env.insert(u"ASAN_OPTIONS"_s, u"detect_leaks=0"_s);
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(open.path());
+    process.start(u"setpriv"_s, {u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s, Program, u"--list"_s,
+                                 open.filePath(u"30.txt"_s), u"--pdf"_s, u"/dev/null"_s});
+    QVERIFY(process.waitForFinished(120000));
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), 1);
+    // Refused by the check, not merely by the permissions of /dev.
+    QVERIFY2(err.contains(u"/dev/null is not a regular file"_s), qPrintable(err));
+    struct stat info {};
+    QVERIFY(::stat("/dev/null", &info) == 0 && S_ISCHR(info.st_mode));
+}
+
+// "--pdf -" writes the document to standard output, but not onto a terminal.
+void tst_CommandLine::pdfToStandardOutput()
+{
+    Run result = run({u"--list"_s, u"30.txt"_s, u"--copies"_s, u"2"_s, u"--pdf"_s, u"-"_s});
+    QVERIFY2(result.status == 0, qPrintable(result.err));
+    QVERIFY(result.outBytes.startsWith("%PDF-"));
+    QVERIFY(writeBytes(dir.filePath(u"from-stdout.pdf"_s), result.outBytes));
+    QCOMPARE(readPdfWords(dir.filePath(u"from-stdout.pdf"_s)).size(), 2);
+    QVERIFY(!QFile::exists(dir.filePath(u"-"_s)));
+
+    // Standard output on a terminal: a pseudo-terminal of the child's own.
+    result = run({u"--list"_s, u"30.txt"_s, u"--pdf"_s, u"-"_s}, {}, [] {
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0)
+            ::_exit(99);
+        const int terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+        if (terminal < 0 || ::dup2(terminal, STDOUT_FILENO) < 0)
+            ::_exit(99);
+    });
+    QCOMPARE(result.status, 1);
+    QVERIFY2(oneLine(result.err) && result.err.contains(u"standard output is a terminal"_s), qPrintable(result.err));
+}
+
+// The remembered location means the same file to the command line as to the
+// window: "~" is the home folder, and a relative location is refused by both
+// with the same sentence.
+void tst_CommandLine::storedLocationReadAsTheWindowReadsIt()
+{
+    const QString settingsFile = dir.filePath(u"config/Quibbleton/Quibbleton.conf"_s);
+    const auto store = [&](const QString &location) {
+        QSettings settings(settingsFile, QSettings::IniFormat);
+        settings.setValue(u"Config/Buzzword Path"_s, location);
+    };
+    store(u"~/30.txt"_s);
+    Run result = run({u"--pdf"_s, u"home.pdf"_s}, {u"HOME="_s + dir.path()});
+    QVERIFY2(result.status == 0, qPrintable(result.err));
+    QCOMPARE(readPdfWords(dir.filePath(u"home.pdf"_s)).size(), 1);
+
+    store(u"30.txt"_s); // there is such a file in the working folder: still refused
+    result = run({u"--pdf"_s, u"relative.pdf"_s});
+    QFile::remove(settingsFile);
+    QCOMPARE(result.status, 1);
+    const QString sentence = ListLocation::relativeRefusal(u"30.txt"_s);
+    QVERIFY2(oneLine(result.err) && result.err.contains(sentence), qPrintable(result.err));
+    QVERIFY(!QFile::exists(dir.filePath(u"relative.pdf"_s)));
+
+    MainWindowFixture f;
+    f.storePath(u"30.txt"_s);
+    f.start();
+    QCOMPARE(f.window->buzzwordList().ListCount(), 0);
+    f.find<QLineEdit>("txtAdd")->setText(u"Synergy"_s);
+    f.window->btnAdd_Click();
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    QCOMPARE(f.dialogs.messages.first().detail, sentence);
 }
 
 QTEST_MAIN(tst_CommandLine)

@@ -615,6 +615,18 @@ void tst_frmMain::openingAnotherList()
     QTRY_COMPARE(f.dialogs.messages.size(), 3);
     QCOMPARE(f.dialogs.messages.last().text, u"%1 is not a file."_s.arg(f.dir.path()));
     QCOMPARE(f.find<QLineEdit>("txtPath")->text(), dropped);
+
+    // A PDF is no list either: neither read nor taken as the location, and left as it was.
+    const QString pdf = f.dir.filePath(u"cards.pdf"_s);
+    const QByteArray pdfBytes("%PDF-1.4\n1 0 obj\n<<>>\nendobj\n");
+    QVERIFY(writeBytes(pdf, pdfBytes));
+    f.dialogs.files = {pdf};
+    QTest::keyClick(list, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(f.dialogs.messages.size(), 4);
+    QVERIFY2(f.dialogs.messages.last().text.contains(u"cards.pdf"_s), qPrintable(f.dialogs.messages.last().text));
+    QCOMPARE(window.buzzwordList().entries(), QStringList{u"from the desktop"_s});
+    QCOMPARE(f.find<QLineEdit>("txtPath")->text(), dropped);
+    QCOMPARE(readBytes(pdf), pdfBytes);
 }
 
 void tst_frmMain::listFollowsOutsideChanges()

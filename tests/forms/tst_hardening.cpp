@@ -146,10 +146,11 @@ void tst_Hardening::failedSaves()
 void tst_Hardening::badListsAtStart_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<int>("entries");   // entries shown; -1: at least one
+    QTest::addColumn<int>("entries");   // entries shown
     QTest::addColumn<bool>("warned");
-    QTest::newRow("binary bytes") << u"binary"_s << -1 << false;
-    QTest::newRow("NUL bytes") << u"nul"_s << 3 << false;
+    // Random bytes hold NUL bytes: no text, so no list, and never written over.
+    QTest::newRow("binary bytes") << u"binary"_s << 0 << true;
+    QTest::newRow("NUL bytes") << u"nul"_s << 0 << true;
     QTest::newRow("invalid UTF-8") << u"invalid utf-8"_s << 2 << false;
     QTest::newRow("50 MB single line") << u"single line"_s << 1 << false;
     QTest::newRow("a million lines") << u"million"_s << 1000000 << false;
@@ -206,10 +207,7 @@ void tst_Hardening::badListsAtStart()
     f.storePath(path);
 
     frmMain &window = f.start();
-    if (entries >= 0)
-        QCOMPARE(window.buzzwordList().ListCount(), entries);
-    else
-        QVERIFY(window.buzzwordList().ListCount() > 0);
+    QCOMPARE(window.buzzwordList().ListCount(), entries);
     QCOMPARE(f.dialogs.messages.size(), warned ? 1 : 0);
     if (warned)
         QVERIFY(f.dialogs.messages.first().text.contains(path));

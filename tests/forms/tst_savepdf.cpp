@@ -1,7 +1,9 @@
 // Saving sheets as a PDF file from the main window: the menu of "Generate
 // Hardcopy" by mouse and keyboard, Ctrl+Shift+S, the save chooser answered by
-// script, one page a copy read back, the headcount refusal, and failures.
+// script, one page a copy read back, the headcount refusal, failures, and
+// the refusal to replace anything but a PDF file.
 #include "mainwindowfixture.h"
+#include "messageboxclicker.h"
 #include "support/pdfwords.h"
 #include "support/sheetcheck.h"
 #include "surface/sheetpaper.h"
@@ -11,6 +13,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -51,6 +55,9 @@ private slots:
     void shortListIsRefused();
     void cancelWritesNothing();
     void unwritableFileShowsTheError();
+    void onlyAPdfIsReplaced_data();
+    void onlyAPdfIsReplaced();
+    void refusalAnsweredInTheRealBox();
 };
 
 void tst_SavePdf::menuOfGenerateHardcopy_data()
@@ -157,6 +164,8 @@ void tst_SavePdf::shortListIsRefused()
         QCOMPARE(box.icon, MessageRequest::Icon::Exclamation);
     }
     QCOMPARE(f.dialogs.messages.first().text, u"This duh-sn't work very well\nwith less than 24 buzzwords..."_s);
+    QCOMPARE(f.dialogs.messages.last().detail,
+             u"The list has 23 different phrases; repeats, empty lines and \"Bite Me\" don't count."_s);
 }
 
 void tst_SavePdf::cancelWritesNothing()
@@ -185,6 +194,88 @@ void tst_SavePdf::unwritableFileShowsTheError()
     QVERIFY2(box.detail.contains(file), qPrintable(box.detail));
     QVERIFY(!QFileInfo::exists(f.dir.filePath(u"gone"_s)));
     QCOMPARE(f.window->cursor().shape(), Qt::ArrowCursor);
+}
+
+void tst_SavePdf::onlyAPdfIsReplaced_data()
+{
+    QTest::addColumn<QString>("name");   // what is chosen in the save chooser
+    QTest::addColumn<QString>("reason"); // empty: saved
+    QTest::newRow("the list itself") << u"Buzzwords.txt"_s << u"is the buzzword list"_s;
+    QTest::newRow("the list through a link") << u"link.pdf"_s << u"is the buzzword list"_s;
+    QTest::newRow("another text file") << u"notes.txt"_s << u"already exists and is not a PDF file"_s;
+    QTest::newRow("a named pipe") << u"pipe.pdf"_s << u"is not a regular file"_s;
+    QTest::newRow("an earlier PDF file") << u"earlier.pdf"_s << QString();
+}
+
+// Qt's chooser asks before a file is replaced; after a Yes only a PDF file
+// may be, never the list in use or another file.
+void tst_SavePdf::onlyAPdfIsReplaced()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    MainWindowFixture f;
+    startWith(f, 30, 1);
+    QVERIFY(QFile::link(f.listPath(), f.dir.filePath(u"link.pdf"_s)));
+    QVERIFY(writeBytes(f.dir.filePath(u"notes.txt"_s), "shopping\r\n"));
+    QVERIFY(::mkfifo(QFile::encodeName(f.dir.filePath(u"pipe.pdf"_s)).constData(), 0600) == 0);
+    f.dialogs.saveFiles = {f.dir.filePath(u"earlier.pdf"_s)};
+    f.window->SaveSheetsAsPdf();
+    const QByteArray earlier = f.fileBytes(f.dir.filePath(u"earlier.pdf"_s));
+    QVERIFY(earlier.startsWith("%PDF-"));
+    const QByteArray list = f.fileBytes();
+    const QByteArray notes = f.fileBytes(f.dir.filePath(u"notes.txt"_s));
+
+    const QString chosen = f.dir.filePath(name);
+    f.dialogs.saveFiles = {chosen};
+    f.window->SaveSheetsAsPdf();
+    if (reason.isEmpty()) {
+        QCOMPARE(f.dialogs.messages.size(), 0);
+        QCOMPARE(readPdfWords(chosen).size(), 1);
+        QVERIFY(f.fileBytes(chosen) != earlier);
+        return;
+    }
+    QCOMPARE(f.dialogs.messages.size(), 1);
+    const MessageRequest &box = f.dialogs.messages.first();
+    QCOMPARE(box.title, u"Save as PDF"_s);
+    QCOMPARE(box.icon, MessageRequest::Icon::Exclamation);
+    QVERIFY2(box.text.contains(chosen) && box.text.contains(reason), qPrintable(box.text));
+    QCOMPARE(f.fileBytes(), list);
+    QCOMPARE(f.fileBytes(f.dir.filePath(u"notes.txt"_s)), notes);
+    QCOMPARE(f.fileBytes(f.dir.filePath(u"earlier.pdf"_s)), earlier);
+    QVERIFY(QFileInfo(f.dir.filePath(u"link.pdf"_s)).isSymLink());
+    QVERIFY(!QFileInfo(f.dir.filePath(u"pipe.pdf"_s)).isFile());
+    QCOMPARE(f.window->buzzwordList().ListCount(), 30);
+}
+
+// The same refusal in a real message box, closed with a click on OK.
+void tst_SavePdf::refusalAnsweredInTheRealBox()
+{
+    class RealBoxes : public QtDialogs
+    {
+    public:
+        std::optional<QString> chooseSaveFile(const FileRequest &) override { return chosen; }
+        QString chosen;
+    };
+    MainWindowFixture f;
+    f.storePath(f.listPath());
+    f.writeList(wordList(30));
+    RealBoxes boxes;
+    f.window = std::make_unique<frmMain>(boxes);
+    f.window->form_load();
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    boxes.setParent(f.window.get());
+    boxes.chosen = f.listPath();
+    const QByteArray list = f.fileBytes();
+
+    MessageBoxClicker clicker(QMessageBox::Ok);
+    QTest::keyClick(f.window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(clicker.clicked);
+    QCOMPARE(clicker.title, u"Save as PDF"_s);
+    QVERIFY2(clicker.text.contains(u"is the buzzword list"_s), qPrintable(clicker.text));
+    QCOMPARE(f.fileBytes(), list);
+    QVERIFY(!QApplication::activeModalWidget());
+    f.window.reset(); // before the boxes it uses
 }
 
 QTEST_MAIN(tst_SavePdf)

@@ -1,7 +1,8 @@
 // The list kept in step with its file when something else writes that file:
 // merging before a save, writing whole when the file is gone, keeping edits
 // after a failed save, asking before replacing another file, never writing
-// over what could not be read, and following outside changes while open.
+// over what could not be read or is no list, never saving what could not be
+// read back, and following outside changes while open.
 #include "list/buzzwordfile.h"
 #include "list/buzzwordlist.h"
 #include "list/listdocument.h"
@@ -74,6 +75,7 @@ private slots:
     void followsTheFileWhenItsFolderIsMadeAgain();
     void waitsForAnotherCopyWithoutBlocking();
     void fileBeingWrittenIsMergedOnceStill();
+    void saveThatCouldNotBeReadBackIsRefused();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -294,6 +296,8 @@ void tst_ListDocument::fileThatCannotBeReadIsNeverWritten_data()
     QTest::newRow("folder") << u"folder"_s;
     QTest::newRow("named pipe") << u"pipe"_s;
     QTest::newRow("over 64 MiB") << u"huge"_s;
+    QTest::newRow("a PDF file") << u"pdf"_s;
+    QTest::newRow("text with a NUL byte") << u"nul"_s;
 }
 
 void tst_ListDocument::fileThatCannotBeReadIsNeverWritten()
@@ -304,11 +308,16 @@ void tst_ListDocument::fileThatCannotBeReadIsNeverWritten()
         QVERIFY(QDir().mkdir(path));
     } else if (kind == u"pipe"_s) {
         QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else if (kind == u"pdf"_s) {
+        QVERIFY(writeBytes(path, "%PDF-1.7\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<< /Type /Catalog >>\nendobj\n"));
+    } else if (kind == u"nul"_s) {
+        QVERIFY(writeBytes(path, QByteArray("alpha\r\nbe\0ta\r\ngamma\r\n", 20)));
     } else {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.resize(ListDocument::LargestListFile + 1)); // sparse: no disk space used
     }
+    const QByteArray bytes = kind == u"huge"_s || kind == u"pipe"_s ? QByteArray() : readBytes(path);
     const FileIdentity before = FileIdentity::of(path);
 
     // As the list's own file: it cannot be loaded and is never saved over.
@@ -335,6 +344,41 @@ void tst_ListDocument::fileThatCannotBeReadIsNeverWritten()
     QCOMPARE(asked, 0);
     QCOMPARE(FileIdentity::of(path), before);
     QVERIFY(elsewhere.hasPendingEdits());
+    if (!bytes.isEmpty())
+        QCOMPARE(readBytes(path), bytes);
+}
+
+// A list read just under the size limit with LF line ends grows by a byte a
+// line when saved with CR LF: over the limit it could never be read again,
+// so it is not saved, and the file and the change both stay.
+void tst_ListDocument::saveThatCouldNotBeReadBackIsRefused()
+{
+    // 1,024 lines of 64 KiB each: exactly the limit. Three bytes a character
+    // in UTF-8 keep the memory the list takes well under the file's size.
+    QByteArray line;
+    for (int i = 0; i < 21845; ++i)
+        line += "\xe8\xaa\x9e";
+    line += '\n';
+    QCOMPARE(line.size(), 65536);
+    {
+        QFile file(m_path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 1024; ++i)
+            QCOMPARE(file.write(line), line.size());
+    }
+    const FileIdentity before = FileIdentity::of(m_path);
+    QCOMPARE(before.size, ListDocument::LargestListFile);
+
+    BuzzwordList list;
+    ListDocument document(list);
+    QCOMPARE(document.load(m_path), QString());
+    QCOMPARE(list.ListCount(), 1024);
+    const ListDocument::SaveResult saved = add(list, document, m_path, u"one more"_s);
+    QVERIFY(!saved.ok());
+    QVERIFY2(saved.error.contains(u"more than the 64 MiB"_s) && saved.error.contains(m_path), qPrintable(saved.error));
+    QCOMPARE(FileIdentity::of(m_path), before);
+    QVERIFY(document.hasPendingEdits());
+    QCOMPARE(list.ListCount(), 1025);
 }
 
 void tst_ListDocument::followsOutsideChangesWhileOpen()

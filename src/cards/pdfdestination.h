@@ -1,0 +1,27 @@
+#pragma once
+// Where a PDF file of sheets may be written. Saving replaces whatever the name
+// leads to, so anything that is not already a PDF file is refused before a
+// page is drawn: the buzzword list in use (also when reached through a link or
+// another name), any other file that is not a PDF (it may be another list),
+// and anything that is not a regular file at all (a folder, a pipe, a device
+// such as /dev/null, which a save by rename would replace by a file).
+// Replacing an existing PDF file is allowed.
+
+#include <QString>
+
+struct PdfDestinationProblem
+{
+    enum class Kind { None, IsTheList, NotAPdf, Folder, NotARegularFile, SystemError };
+    Kind kind = Kind::None;
+    QString path;        // the destination as given
+    int systemError = 0; // errno, for SystemError
+
+    explicit operator bool() const { return kind != Kind::None; }
+    // One sentence for the user, naming the file.
+    QString sentence() const;
+};
+
+// Looks at `destination` (following links) against the list file in use,
+// `listInUse` (empty for none). A destination that does not exist yet is no
+// problem here; a missing folder is reported by the save itself.
+PdfDestinationProblem checkPdfDestination(const QString &destination, const QString &listInUse);

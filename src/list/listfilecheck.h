@@ -1,0 +1,55 @@
+#pragma once
+// Whether a path can hold the buzzword list, decided in one place for every
+// way a path comes in: the stored location, a file named on the command line
+// or with --list, the file chooser, a path typed into the window. A file that
+// is no list (a folder, a device or pipe, a picture, a PDF, a program) is
+// never read as one, and so is never written over with the list either.
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+enum class ListFileUse {
+    Read,  // only reading: a missing file or folder is an empty list, no problem
+    Write, // the list will be saved there: the folder must exist, the file be writable
+};
+
+struct ListFileProblem
+{
+    enum class Kind {
+        None,
+        Folder,        // the path names a folder
+        DeviceOrPipe,  // a device, pipe or socket
+        TooLarge,      // a regular file over LargestBuzzwordFile
+        NotText,       // a known binary format, or NUL bytes
+        ReadOnly,      // marked read-only (Write only)
+        MissingFolder, // its folder does not exist (Write only)
+        FolderWriteProtected, // its folder takes no new file (a chosen location only)
+        SystemError,   // the path could not be looked at or opened; see systemError
+    };
+    // What a file that is not text looks like, to name it for the user.
+    enum class Format { Unknown, Pdf, Png, Jpeg, Gif, Zip, OfficeDocument, Program, Gzip };
+
+    Kind kind = Kind::None;
+    QString path;           // the file the problem is about (the folder for MissingFolder)
+    Format format = Format::Unknown;
+    int systemError = 0;    // errno, for SystemError
+
+    explicit operator bool() const { return kind != Kind::None; }
+    // One sentence for the user, naming the file and why.
+    QString sentence() const;
+};
+
+// Looks at the file at `path` (following symbolic links) as a list to be used
+// as `use` says. Reads it to tell text from binary, never waits on a pipe.
+ListFileProblem checkListFile(const QString &path, ListFileUse use);
+
+// The file behind an open descriptor, known to be no larger than the read
+// limit, is looked at as a list: its kind and size, not its contents.
+ListFileProblem::Kind listFileKind(unsigned fileMode, qint64 size);
+
+// Whether `bytes`, the start of a file (or all of it), are the text of a
+// list: no known binary format at the start, and no NUL byte, except in a
+// file that starts with a UTF-16 byte-order mark. Gives the format found.
+std::optional<ListFileProblem::Format> binaryContent(QByteArrayView bytes, bool atStart = true);

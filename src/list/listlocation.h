@@ -1,0 +1,36 @@
+#pragma once
+// Where the buzzword list lives, the same for the window and the command
+// line: the location remembered per user, the default one, what a typed or
+// stored text names ("~" is the home folder; a relative path names no file),
+// and what a chosen path may be. Both read the location only through here, so
+// a location one of them takes is never refused or read elsewhere by the other.
+
+#include "list/buzzwordpath.h"
+#include "list/listfilecheck.h"
+#include "list/typedpath.h"
+
+#include <QString>
+
+class ListLocation
+{
+public:
+    // The remembered location; nothing stored when the "**nofile**" sentinel comes back.
+    static StoredBuzzwordPath stored() { return readBuzzwordPath(); }
+    static void store(const QString &path) { writeBuzzwordPath(path); }
+    // The per-user data folder followed by "Buzzwords.txt".
+    static QString defaultPath() { return defaultBuzzwordPath(); }
+
+    // What the text of a location names: "~" expanded, relative refused.
+    static TypedPath resolve(const QString &text) { return resolveTypedPath(text); }
+    // The sentence both the window and the command line give for a relative location.
+    static QString relativeRefusal(const QString &text) { return notAFullPathReason(text); }
+
+    // The list the program uses when no file is named: the remembered
+    // location, else the default, resolved.
+    static TypedPath current();
+
+    // Whether the list may be saved at `path`, a full path the user chose:
+    // the same check of the file every way in uses, and a folder the program
+    // can write in (the chooser offers no read-only places).
+    static ListFileProblem checkChosen(const QString &path);
+};

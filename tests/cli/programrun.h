@@ -1,0 +1,84 @@
+#pragma once
+// The real program run in a child process, as the installed program would be:
+// no display, no platform chosen, no print server, settings and data folders
+// of its own in a temporary folder.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+inline const QString Program = QStringLiteral(QUIBBLETON_EXECUTABLE);
+
+struct Run
+{
+    int status = -1;
+    QString out;
+    QString err;
+    QByteArray outBytes; // standard output as it came
+};
+
+class CommandLineTest : public QObject
+{
+protected:
+    // Runs the program in `dir` with nothing of a desktop around it: no
+    // display, no platform chosen, no print server, settings and data of its own.
+    Run run(const QStringList &arguments, const QStringList &environment = {},
+            std::function<void()> inChild = {}) const
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LC_ALL", "LC_MEASUREMENT"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(u"XDG_CONFIG_HOME"_s, dir.filePath(u"config"_s));
+        env.insert(u"XDG_DATA_HOME"_s, dir.filePath(u"data"_s));
+        env.insert(u"CUPS_SERVER"_s, dir.filePath(u"no-print-server"_s));
+        env.insert(u"XDG_RUNTIME_DIR"_s, runtimeDir());
+        env.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
+        for (const QString &setting : environment)
+            env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(dir.path());
+        if (inChild)
+            process.setChildProcessModifier(inChild);
+        process.start(Program, arguments);
+        Run result;
+        if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+            process.kill();
+            process.waitForFinished();
+            result.err = u"the program did not finish normally"_s;
+            return result;
+        }
+        result.status = process.exitCode();
+        result.outBytes = process.readAllStandardOutput();
+        result.out = QString::fromLocal8Bit(result.outBytes);
+        result.err = QString::fromLocal8Bit(process.readAllStandardError());
+        return result;
+    }
+
+    QString writeList(const QString &name, const QStringList &entries) const
+    {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(file.fileName()));
+        for (const QString &entry : entries)
+            file.write(entry.toUtf8() + "\r\n");
+        return file.fileName();
+    }
+
+    // A private runtime folder, as a login session has.
+    QString runtimeDir() const
+    {
+        const QString path = dir.filePath(u"runtime"_s);
+        QDir().mkpath(path);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return path;
+    }
+
+    QTemporaryDir dir;
+};
+
