@@ -16,11 +16,12 @@ QString tr(const char *text)
 }
 } // namespace
 
-SheetMargins PdfTarget::begin(const QString &)
+SheetLayout PdfTarget::begin(const QString &header)
 {
     if (m_sheets++ > 0)
         m_pdf.newPage();
-    return printerMargins(m_pdf.ScaleWidth(), m_pdf.ScaleHeight());
+    // Laid out as on paper: the same scale to the page and the same margins.
+    return beginPageSheet(m_pdf, header);
 }
 
 DrawSurface &PdfTarget::surface()
@@ -28,7 +29,7 @@ DrawSurface &PdfTarget::surface()
     return m_pdf;
 }
 
-QString SavePdfSheets(const QString &path, int sheets, const SheetContent &content, const QPageSize &paper)
+QString SavePdfSheets(const QString &path, int sheets, const SheetContent &content, const QPageLayout &page)
 {
     const QString shown = QDir::toNativeSeparators(path);
     QSaveFile file(path);
@@ -44,7 +45,7 @@ QString SavePdfSheets(const QString &path, int sheets, const SheetContent &conte
     document.open(QIODevice::WriteOnly);
     QString failure;
     {
-        PdfSurface pdf(document, paper, content.header.isEmpty() ? tr("Quibbleton cards") : content.header);
+        PdfSurface pdf(document, page, content.header.isEmpty() ? tr("Quibbleton cards") : content.header);
         PdfTarget target(pdf);
         for (int sheet = 1; sheet <= sheets && failure.isEmpty(); ++sheet)
             failure = PrintCards(target, content);

@@ -8,18 +8,19 @@
 #include "cards/sheetcontent.h"
 #include "cards/sheettarget.h"
 
-#include <QPageSize>
+#include <QPageLayout>
 #include <QString>
 
 class PdfSurface;
 
-// Each sheet on a new page of the document, its card block centred on the page.
+// Each sheet on a new page of the document, laid out as on paper: its card
+// block centred on the page less its margins, scaled down on small paper.
 class PdfTarget : public SheetTarget
 {
 public:
     explicit PdfTarget(PdfSurface &pdf) : m_pdf(pdf) {}
 
-    SheetMargins begin(const QString &header) override;
+    SheetLayout begin(const QString &header) override;
     DrawSurface &surface() override;
     void end() override {}
     // The caller throws the whole document away.
@@ -30,8 +31,8 @@ private:
     int m_sheets = 0;
 };
 
-// Writes `sheets` sheets (at least 1) to the PDF file at `path` on paper of
-// this size. Returns the reason of a failure, naming the file; empty when the
-// file was written.
+// Writes `sheets` sheets (at least 1) to the PDF file at `path` on pages of
+// this paper and margins. Returns the reason of a failure, naming the file;
+// empty when the file was written.
 [[nodiscard]] QString SavePdfSheets(const QString &path, int sheets, const SheetContent &content,
-                                    const QPageSize &paper);
+                                    const QPageLayout &page);

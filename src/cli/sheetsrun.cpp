@@ -74,11 +74,11 @@ int runSheetsCommand(const CommandLine &command, int &argc, char **argv)
     if (const int phrases = UsableBuzzwordCount(list); phrases < MinimumBuzzwords)
         return fail(u"%1: %2 different phrases; a card needs %3"_s.arg(shownList).arg(phrases).arg(MinimumBuzzwords));
 
-    const SheetContent content{command.header, command.footer, list, cardRandom(), ScreenMetrics::primary()};
+    const SheetContent content{command.header, command.footer, list, cardRandom()};
     if (command.action == CommandLine::Action::Print)
         return printSheets(command, content);
     const QPageSize paper = command.paper.isValid() ? command.paper : paperForSheets();
-    if (const QString failure = SavePdfSheets(command.pdfFile, command.copies, content, paper); !failure.isEmpty())
+    if (const QString failure = SavePdfSheets(command.pdfFile, command.copies, content, pageForSheets(paper)); !failure.isEmpty())
         return fail(failure);
     return 0;
 }
