@@ -39,13 +39,22 @@ SheetLayout PreviewTarget::begin(const QString &header)
     window.SetWidth(frameWidth + (width - frameWidth) * layout.scale);
     window.SetHeight(frameHeight + (height - frameHeight) * layout.scale);
     setDrawingScale(layout.scale);
-    CenterForm(window, m_screen);
-    // Centred on the whole screen it could lie under a panel: it is kept to the free area.
-    const double right = m_screen.AvailableLeft + m_screen.AvailableWidth - window.Width();
-    const double bottom = m_screen.AvailableTop + m_screen.AvailableHeight - window.Height();
-    window.SetLeft(std::clamp(window.Left(), m_screen.AvailableLeft, std::max(m_screen.AvailableLeft, right)));
-    window.SetTop(std::clamp(window.Top(), m_screen.AvailableTop, std::max(m_screen.AvailableTop, bottom)));
+    PlacePreview(window, m_screen);
     return layout;
+}
+
+void PlacePreview(FormWindow &window, const ScreenMetrics &screen)
+{
+    CenterForm(window, screen);
+    if (screen.AvailableWidth <= 0 || screen.AvailableHeight <= 0)
+        return;
+    if (window.Width() < screen.AvailableWidth - 0.5 && window.Height() < screen.AvailableHeight - 0.5)
+        return;
+    // Centred on the whole screen, a window as large as the free area could lie under a panel.
+    const double right = screen.AvailableLeft + screen.AvailableWidth - window.Width();
+    const double bottom = screen.AvailableTop + screen.AvailableHeight - window.Height();
+    window.SetLeft(std::clamp(window.Left(), screen.AvailableLeft, std::max(screen.AvailableLeft, right)));
+    window.SetTop(std::clamp(window.Top(), screen.AvailableTop, std::max(screen.AvailableTop, bottom)));
 }
 
 bool PreviewTarget::fitsScreen(double width, double height) const

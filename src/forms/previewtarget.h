@@ -11,6 +11,10 @@
 
 class FormWindow;
 
+// Centres the window on the screen (CenterForm); a window made as large as
+// the screen's free area is kept inside that area, clear of panels.
+void PlacePreview(FormWindow &window, const ScreenMetrics &screen);
+
 class PreviewTarget : public SheetTarget
 {
 public:

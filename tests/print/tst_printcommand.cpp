@@ -88,7 +88,7 @@ bool near(const QRectF &a, const QRectF &b, double tolerance)
 }
 
 // The words of each body square, card by card in drawing order, the FREE square left out.
-QList<QStringList> cardsOn(const PdfPage &page, const SheetLayout &layout)
+QList<QStringList> cardsOn(const PdfPage &page, const PrintedSheetLayout &layout)
 {
     QList<QStringList> cards;
     for (int card = 0; card < CardsAcross * CardsDown; ++card) {
@@ -256,7 +256,7 @@ void tst_PrintCommand::everyCopyIsASheetOfItsOwn()
     const PageGeometry geometry = PageGeometry::ofDefaultPrinter();
     QCOMPARE(geometry.paperKey, paper);
     QVERIFY2(near(geometry.printable, printable, 0.1), qPrintable(rectText(geometry.printable)));
-    const SheetLayout layout(geometry);
+    const PrintedSheetLayout layout(geometry);
 
     MainWindowFixture f;
     openWindow(f, copies);
