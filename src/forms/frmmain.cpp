@@ -716,11 +716,7 @@ void frmMain::PrintCards(const QString &target, const QString &jobName)
         failure = ::PrintCards(printer, sheetContent());
     } else {
         WindowPreview preview(*this);
-        const bool opening = !m_preview;
         failure = ::PrintCards(preview, sheetContent());
-        // Placed before the window manager framed it, it is placed again by its outer size.
-        if (opening && m_preview)
-            centreAgainWhenFramed(*m_preview, [this] { PlacePreview(m_preview->window(), screen()); });
         if (m_preview)
             m_preview->update();
     }
