@@ -3,7 +3,9 @@
 // goes through QPrinter into a PDF file, as a printed sheet does; the same
 // calls replayed on a fresh page, with no card logic, show the drawing alone.
 // Saving 25 sheets as one PDF file is set against a bare QPainter drawing the
-// same texts, boxes and tiles into one PDF file; the ratio is printed last.
+// same texts, boxes and tiles into one PDF file, and the card logic of 25
+// sheets of long phrases against that of ordinary ones; the ratios are
+// printed last. Each run of sheets starts with nothing fitted.
 
 #include "cards/pagetarget.h"
 #include "cards/pdfsheets.h"
@@ -78,7 +80,12 @@ std::unique_ptr<PrinterSurface> pdfPage(const QString &file)
 class RecorderTarget : public SheetTarget
 {
 public:
-    SheetMargins begin(const QString &) override { return printerMargins(recorder.ScaleWidth(), recorder.ScaleHeight()); }
+    SheetLayout begin(const QString &) override
+    {
+        SheetLayout layout;
+        layout.margins = printerMargins(recorder.ScaleWidth(), recorder.ScaleHeight());
+        return layout;
+    }
     DrawSurface &surface() override { return recorder; }
     void end() override {}
     void abandon() override {}
@@ -104,7 +111,7 @@ public:
     }
     SheetContent content() const
     {
-        return {u"Quibbleton"_s, u"Quarterly all-hands"_s, list, cardRandom(), {15, 15, 28800, 16200}};
+        return {u"Quibbleton"_s, u"Quarterly all-hands"_s, list, cardRandom()};
     }
     void print(SheetTarget &target) const
     {
@@ -112,11 +119,23 @@ public:
             qFatal("sheet failed: %s", qPrintable(failure));
     }
 
+    // A print target for one run of sheets.
+    std::unique_ptr<PageTarget> printer() const
+    {
+        return std::make_unique<PageTarget>([this] { return pdfPage(dir.filePath(u"sheet.pdf"_s)); });
+    }
+
     QTemporaryDir dir;
     BuzzwordList list{QLocale(QLocale::English)};
     RecorderTarget recorder;
-    PageTarget printer{[this] { return pdfPage(dir.filePath(u"sheet.pdf"_s)); }};
 };
+
+// Letter less a quarter inch all round: 11520 by 15120 twips, as the recorder measures.
+QPageLayout letterPage()
+{
+    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(6.35, 6.35, 6.35, 6.35),
+                       QPageLayout::Millimeter);
+}
 
 void replay(const std::vector<Call> &calls, DrawSurface &page)
 {
@@ -146,8 +165,9 @@ void BM_SheetsToPdf(benchmark::State &state)
 {
     BenchHost host(state.range(1) != 0);
     for (auto _ : state) {
+        const auto printer = host.printer();
         for (int sheet = 0; sheet < state.range(0); ++sheet)
-            host.print(host.printer);
+            host.print(*printer);
     }
     state.SetLabel("PrintCards: card logic and drawing");
 }
@@ -174,9 +194,10 @@ void BM_CardLogicOnly(benchmark::State &state)
 {
     BenchHost host(state.range(1) != 0);
     for (auto _ : state) {
+        RecorderTarget run;
         for (int sheet = 0; sheet < state.range(0); ++sheet) {
-            host.recorder.recorder.calls.clear();
-            host.print(host.recorder);
+            run.recorder.calls.clear();
+            host.print(run);
         }
     }
     state.SetLabel("filling, measuring and breaking, nothing drawn");
@@ -184,12 +205,13 @@ void BM_CardLogicOnly(benchmark::State &state)
 
 constexpr int PdfSheets = 25;
 
+// Argument: 1 for long phrases.
 void BM_SavePdfSheets(benchmark::State &state)
 {
-    BenchHost host;
+    BenchHost host(state.range(0) != 0);
     const QString file = host.dir.filePath(u"sheets.pdf"_s);
     for (auto _ : state) {
-        if (const QString failure = SavePdfSheets(file, PdfSheets, host.content(), QPageSize(QPageSize::Letter), {});
+        if (const QString failure = SavePdfSheets(file, PdfSheets, host.content(), letterPage(), {});
             !failure.isEmpty())
             qFatal("%s", qPrintable(failure));
     }
@@ -200,7 +222,7 @@ void BM_SavePdfSheets(benchmark::State &state)
 // calls on a QPdfWriter, everything that can be made beforehand made once.
 void BM_BarePainterPdf(benchmark::State &state)
 {
-    BenchHost host;
+    BenchHost host(state.range(0) != 0);
     std::vector<std::vector<Call>> sheets;
     for (int sheet = 0; sheet < PdfSheets; ++sheet) {
         host.recorder.recorder.calls.clear();
@@ -235,7 +257,7 @@ void BM_BarePainterPdf(benchmark::State &state)
         QBuffer document;
         document.open(QIODevice::WriteOnly);
         QPdfWriter writer(&document);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
+        writer.setPageLayout(letterPage());
         QPainter painter(&writer);
         const double scale = writer.resolution() / TwipsPerInch;
         painter.scale(scale, scale);
@@ -275,7 +297,7 @@ void BM_BarePainterPdf(benchmark::State &state)
     state.SetLabel("bare QPainter: the same drawing, 25 pages, one PDF file");
 }
 
-// Prints the table as usual and, at the end, the PDF ratio.
+// Prints the table as usual and, at the end, the ratios.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -283,22 +305,19 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            if (run.run_type != Run::RT_Iteration)
-                continue;
-            if (run.benchmark_name() == "BM_SavePdfSheets")
-                m_sheets = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-            else if (run.benchmark_name() == "BM_BarePainterPdf")
-                m_bare = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+            if (run.run_type == Run::RT_Iteration)
+                m_times[run.benchmark_name()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
         }
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        if (m_sheets.cpu > 0 && m_bare.cpu > 0)
-            std::printf("25 sheets as one PDF against bare QPainter: CPU %.1f / %.1f ms, ratio %.2f; "
-                        "wall %.1f / %.1f ms, ratio %.2f (goal <= 1.2)\n",
-                        m_sheets.cpu, m_bare.cpu, m_sheets.cpu / m_bare.cpu, m_sheets.wall, m_bare.wall,
-                        m_sheets.wall / m_bare.wall);
+        ratio("25 sheets of ordinary phrases as one PDF against bare QPainter", "BM_SavePdfSheets/0",
+              "BM_BarePainterPdf/0", 1.2);
+        ratio("25 sheets of long phrases as one PDF against bare QPainter", "BM_SavePdfSheets/1",
+              "BM_BarePainterPdf/1", 1.2);
+        ratio("card logic of 25 sheets, long phrases against ordinary ones", "BM_CardLogicOnly/sheets:25/long:1",
+              "BM_CardLogicOnly/sheets:25/long:0", 2);
     }
 
 private:
@@ -307,17 +326,21 @@ private:
         double wall = 0;
         double cpu = 0;
     };
-    Times m_sheets;
-    Times m_bare;
+    void ratio(const char *what, const std::string &measured, const std::string &baseline, double goal)
+    {
+        const Times a = m_times[measured];
+        const Times b = m_times[baseline];
+        if (a.cpu > 0 && b.cpu > 0)
+            std::printf("%s: CPU %.1f / %.1f ms, ratio %.2f; wall %.1f / %.1f ms, ratio %.2f (goal <= %.1f)\n", what,
+                        a.cpu, b.cpu, a.cpu / b.cpu, a.wall, b.wall, a.wall / b.wall, goal);
+    }
+    std::map<std::string, Times> m_times;
 };
 
 } // namespace
 
-BENCHMARK(BM_SavePdfSheets)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BarePainterPdf)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SheetsToPdf)->Arg(1)->Arg(25)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SameCallsReplayedToPdf)->Arg(1)->Arg(25)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CardLogicOnly)->Arg(1)->Arg(25)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavePdfSheets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BarePainterPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void sheetArguments(benchmark::internal::Benchmark *benchmark)
 {
     benchmark->ArgsProduct({{1, 25}, {0, 1}})->ArgNames({"sheets", "long"})->Unit(benchmark::kMillisecond);

@@ -2,13 +2,15 @@
 #include "cards/squarefit.h"
 #include "surface/drawsurface.h"
 
-void CardFace::layOut(const CardWords &words, DrawSurface &surface)
+void CardFace::layOut(const CardWords &words, DrawSurface &surface, SquareLayoutCache *cache)
 {
     m_words = words;
     for (int position = 1; position <= CardPositions; ++position) {
         SquareLayout &layout = m_layouts.at(std::size_t(position - 1));
         if (position == CentrePosition || words[position].isEmpty())
             layout = {};
+        else if (cache)
+            layout = cache->fitted(words[position], surface);
         else
             layout = FitSquareText(words[position], surface);
     }

@@ -1,8 +1,9 @@
 #pragma once
-// One card as a printed card shows it: the B, I, N, G, O tiles over a body of
-// five by five squares, the FREE tile in the centre, every other square's
-// text broken into centred lines by the square-text routines. It is drawn
-// square by square, so a window can redraw only the squares that changed.
+// One card as every target shows it, the sheet on paper, in a PDF file and in
+// the preview as the card played on screen: the B, I, N, G, O tiles over a
+// body of five by five squares, the FREE tile in the centre, every other
+// square's text fitted and broken into centred lines. It is drawn square by
+// square, so a window can redraw only the squares that changed.
 
 #include "cards/cardwords.h"
 #include "cards/squaretext.h"
@@ -10,6 +11,7 @@
 #include <array>
 
 class DrawSurface;
+class SquareLayoutCache;
 
 inline constexpr double CardWidth = 5.0 * CellSize;  // twips
 inline constexpr double CardHeight = 6.0 * CellSize; // twips, the tile row included
@@ -19,8 +21,9 @@ class CardFace
 {
 public:
     // Takes the card's texts and lays each one out in the surface's current
-    // font, which should be the square font (the sheet's 8-point face).
-    void layOut(const CardWords &words, DrawSurface &surface);
+    // font, which should be the square font (the sheet's 8-point face),
+    // taking layouts fitted before from `cache` when one is given.
+    void layOut(const CardWords &words, DrawSurface &surface, SquareLayoutCache *cache = nullptr);
     const CardWords &words() const { return m_words; }
 
     // Draws the square in `column` (0-4) and `row` (0-5, row 0 the tiles) of

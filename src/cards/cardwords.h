@@ -12,6 +12,10 @@ inline constexpr int CentrePosition = 13;
 // no-repeat test, so a list entry "Bite Me" can only land before the centre.
 inline constexpr auto CentreText = "Bite Me";
 
+// Does the text show anything in a square? An empty text, or one of only
+// spaces and other white space, would be a blank square.
+bool ShowsOnCard(const QString &text);
+
 class CardWords
 {
 public:

@@ -5,11 +5,13 @@
 
 namespace {
 
-// Is `text` acceptable at `position`? Position 1 takes anything; later
-// positions refuse a text equal to one at positions 1 to `position`, the
-// position itself included (it is still empty, so the empty text is refused).
+// Is `text` acceptable at `position`? A text that shows nothing never is: it
+// would be a blank square. Position 1 takes any other text; later positions
+// refuse a text equal to one at positions 1 to `position`.
 bool acceptable(const CardWords &words, int position, const QString &text)
 {
+    if (!ShowsOnCard(text))
+        return false;
     if (position == 1)
         return true;
     for (int p = 1; p <= position; ++p) {

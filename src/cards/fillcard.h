@@ -11,8 +11,8 @@ using CardRandom = std::mt19937_64;
 CardRandom &cardRandom();
 
 // Rewrites all 25 positions. Each position takes an entry drawn uniformly from
-// those acceptable there: position 1 takes any entry; later positions refuse a
-// text equal to one at positions 1 to j, so the empty text is refused after
-// position 1 and "Bite Me" after the centre. When no entry is acceptable the
-// fill stops and the remaining positions stay empty.
+// those acceptable there: no position takes a text that shows nothing (empty
+// or only white space); later positions refuse a text equal to one at
+// positions 1 to j, so "Bite Me" is refused after the centre. When no entry
+// is acceptable the fill stops and the remaining positions stay empty.
 void FillCard(CardWords &words, const BuzzwordList &list, CardRandom &random = cardRandom());

@@ -9,7 +9,7 @@ int UsableBuzzwordCount(const BuzzwordList &list, int enough)
     const QString centre = QString::fromLatin1(CentreText);
     QSet<QString> different;
     for (const QString &entry : list.entries()) {
-        if (entry.isEmpty() || entry == centre)
+        if (!ShowsOnCard(entry) || entry == centre)
             continue;
         different.insert(entry);
         if (different.size() >= enough)

@@ -1,8 +1,9 @@
 #pragma once
 // How many buzzwords a list really offers a card: the different texts that
-// are neither empty nor the centre's hidden "Bite Me", compared exactly as
-// the card filling compares them. Repeats, an empty line or "Bite Me" count
-// as entries of the list but can never fill a square.
+// show something (not empty, not only white space) and are not the centre's
+// hidden "Bite Me", compared exactly as the card filling compares them.
+// Repeats, a blank line or "Bite Me" count as entries of the list but can
+// never fill a square.
 
 class BuzzwordList;
 

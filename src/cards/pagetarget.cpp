@@ -1,13 +1,4 @@
 #include "cards/pagetarget.h"
-#include "cards/paperfit.h"
-#include "cards/printcards.h"
-#include "cards/squaretext.h"
-
-SheetMargins printerMargins(double scaleWidth, double scaleHeight)
-{
-    return {roundHalfEven((scaleWidth - PrinterBlockWidth()) / 2),
-            roundHalfEven((scaleHeight - PrinterBlockHeight()) / 2)};
-}
 
 PageTarget::PageTarget(PageOpener open) : m_open(std::move(open))
 {
@@ -15,16 +6,20 @@ PageTarget::PageTarget(PageOpener open) : m_open(std::move(open))
 
 PageTarget::~PageTarget() = default;
 
-SheetMargins PageTarget::begin(const QString &header)
+SheetLayout PageTarget::begin(const QString &header)
 {
     m_page = m_open();
-    // Read before any font is set. Paper too small for the sheet gets it
-    // smaller; its header band is at least what the preview gives it, three
-    // lines of the page's first font.
-    const double scale = PaperScale(m_page->ScaleWidth(), m_page->ScaleHeight(), 3 * m_page->TextHeight(header));
-    if (scale < 1)
-        m_page->SetDrawingScale(scale);
-    return printerMargins(m_page->ScaleWidth(), m_page->ScaleHeight());
+    return beginPageSheet(*m_page, header);
+}
+
+SheetLayout beginPageSheet(PrinterPage &page, const QString &header)
+{
+    // Read before any font is set. The header band is at least what the
+    // preview gives it, three lines of the page's first font.
+    const SheetLayout layout = PageSheetLayout(page.ScaleWidth(), page.ScaleHeight(), 3 * page.TextHeight(header));
+    if (layout.scale < 1)
+        page.SetDrawingScale(layout.scale);
+    return layout;
 }
 
 DrawSurface &PageTarget::surface()

@@ -17,7 +17,7 @@ public:
     explicit PageTarget(PageOpener open);
     ~PageTarget() override;
 
-    SheetMargins begin(const QString &header) override;
+    SheetLayout begin(const QString &header) override;
     DrawSurface &surface() override;
     void end() override;
     void abandon() override;
@@ -27,5 +27,5 @@ private:
     std::unique_ptr<PrinterPage> m_page;
 };
 
-// Margins that centre the card block on a page's drawable area.
-SheetMargins printerMargins(double scaleWidth, double scaleHeight);
+// Lays a sheet out on a page of paper, or of a PDF file, and sets its scale there.
+SheetLayout beginPageSheet(PrinterPage &page, const QString &header);

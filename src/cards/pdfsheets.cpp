@@ -17,11 +17,12 @@ QString tr(const char *text)
 }
 } // namespace
 
-SheetMargins PdfTarget::begin(const QString &)
+SheetLayout PdfTarget::begin(const QString &header)
 {
     if (m_sheets++ > 0)
         m_pdf.newPage();
-    return printerMargins(m_pdf.ScaleWidth(), m_pdf.ScaleHeight());
+    // Laid out as on paper: the same scale to the page and the same margins.
+    return beginPageSheet(m_pdf, header);
 }
 
 DrawSurface &PdfTarget::surface()
@@ -29,14 +30,14 @@ DrawSurface &PdfTarget::surface()
     return m_pdf;
 }
 
-QString PdfSheetsDocument(QByteArray &document, int sheets, const SheetContent &content, const QPageSize &paper)
+QString PdfSheetsDocument(QByteArray &document, int sheets, const SheetContent &content, const QPageLayout &page)
 {
     // Made in memory and handed on whole: Qt's PDF writer does not look at
     // what its writes return, so only a whole write of a whole document is
     // trusted.
     QBuffer buffer(&document);
     buffer.open(QIODevice::WriteOnly);
-    PdfSurface pdf(buffer, paper, content.header.isEmpty() ? tr("Quibbleton cards") : content.header);
+    PdfSurface pdf(buffer, page, content.header.isEmpty() ? tr("Quibbleton cards") : content.header);
     PdfTarget target(pdf);
     QString failure;
     for (int sheet = 1; sheet <= sheets && failure.isEmpty(); ++sheet)
@@ -46,7 +47,7 @@ QString PdfSheetsDocument(QByteArray &document, int sheets, const SheetContent &
     return failure;
 }
 
-QString SavePdfSheets(const QString &path, int sheets, const SheetContent &content, const QPageSize &paper,
+QString SavePdfSheets(const QString &path, int sheets, const SheetContent &content, const QPageLayout &page,
                       const QString &listInUse)
 {
     const QString shown = QDir::toNativeSeparators(path);
@@ -58,7 +59,7 @@ QString SavePdfSheets(const QString &path, int sheets, const SheetContent &conte
         return tr("%1 cannot be written: %2").arg(shown, file.errorString());
 
     QByteArray bytes;
-    QString failure = PdfSheetsDocument(bytes, sheets, content, paper);
+    QString failure = PdfSheetsDocument(bytes, sheets, content, page);
     if (failure.isEmpty() && file.write(bytes) != bytes.size())
         failure = file.errorString();
     if (!failure.isEmpty()) {

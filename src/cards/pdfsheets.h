@@ -8,18 +8,19 @@
 #include "cards/sheetcontent.h"
 #include "cards/sheettarget.h"
 
-#include <QPageSize>
+#include <QPageLayout>
 #include <QString>
 
 class PdfSurface;
 
-// Each sheet on a new page of the document, its card block centred on the page.
+// Each sheet on a new page of the document, laid out as on paper: its card
+// block centred on the page less its margins, scaled down on small paper.
 class PdfTarget : public SheetTarget
 {
 public:
     explicit PdfTarget(PdfSurface &pdf) : m_pdf(pdf) {}
 
-    SheetMargins begin(const QString &header) override;
+    SheetLayout begin(const QString &header) override;
     DrawSurface &surface() override;
     void end() override {}
     // The caller throws the whole document away.
@@ -30,13 +31,13 @@ private:
     int m_sheets = 0;
 };
 
-// Writes `sheets` sheets (at least 1) to the PDF file at `path` on paper of
-// this size. A destination that is not already a PDF file, or is the list
+// Writes `sheets` sheets (at least 1) to the PDF file at `path` on pages of
+// this paper and margins. A destination that is not already a PDF file, or is the list
 // file `listInUse`, is refused untouched (see pdfdestination.h). Returns the
 // reason of a failure, naming the file; empty when the file was written.
 [[nodiscard]] QString SavePdfSheets(const QString &path, int sheets, const SheetContent &content,
-                                    const QPageSize &paper, const QString &listInUse);
+                                    const QPageLayout &page, const QString &listInUse);
 
 // The same document made in memory, into `document`; returns the reason of a failure.
 [[nodiscard]] QString PdfSheetsDocument(QByteArray &document, int sheets, const SheetContent &content,
-                                        const QPageSize &paper);
+                                        const QPageLayout &page);

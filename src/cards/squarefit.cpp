@@ -38,11 +38,11 @@ qsizetype mostLinesFitting(double lineHeight)
     return qsizetype(std::floor((CellSize - lineHeight) / (LineSpacing * lineHeight))) + 1;
 }
 
-SquareLayout layOut(const QString &text, double points, qsizetype maxLines, DrawSurface &surface)
+SquareLayout layOut(const QString &text, double points, qsizetype maxLines, DrawSurface &surface, bool &cutWord)
 {
     SquareLayout layout;
     layout.points = points;
-    layout.lines = SquareLines(text, surface, maxLines);
+    layout.lines = SquareLines(text, surface, maxLines, &cutWord);
     layout.blockHeight = SquareBlockHeight(layout.lines, surface);
     for (const QString &line : layout.lines) {
         layout.roundedWidths.append(roundHalfEven(surface.TextWidth(line)));
@@ -123,8 +123,12 @@ SquareLayout FitSquareText(const QString &text, DrawSurface &surface)
             points -= FontStepPoints;
             continue;
         }
-        SquareLayout layout = layOut(printable, points, most < 0 ? -1 : most + 1, surface);
-        if (FitsSquare(layout) && (most < 0 || layout.lines.size() <= most))
+        bool cutWord = false;
+        SquareLayout layout = layOut(printable, points, most < 0 ? -1 : most + 1, surface, cutWord);
+        // A word too wide for the square is kept whole in a smaller font
+        // where one down to SmallestWholeWordPoints holds it.
+        const bool keepWordsWhole = cutWord && points - FontStepPoints >= SmallestWholeWordPoints;
+        if (FitsSquare(layout) && (most < 0 || layout.lines.size() <= most) && !keepWordsWhole)
             return layout;
         if (points - FontStepPoints < SmallestSquarePoints) {
             qsizetype count = std::min<qsizetype>(layout.lines.size(), std::max<qsizetype>(most, 1));
@@ -135,6 +139,18 @@ SquareLayout FitSquareText(const QString &text, DrawSurface &surface)
         }
         points -= FontStepPoints;
     }
+}
+
+const SquareLayout &SquareLayoutCache::fitted(const QString &text, DrawSurface &surface)
+{
+    if (const SurfaceFont font = surface.Font(); font != m_font) {
+        m_layouts.clear();
+        m_font = font;
+    }
+    auto layout = m_layouts.constFind(text);
+    if (layout == m_layouts.cend())
+        layout = m_layouts.insert(text, FitSquareText(text, surface));
+    return *layout;
 }
 
 FittedLine FitLine(const QString &text, double width, double smallestPoints, DrawSurface &surface)

@@ -69,8 +69,10 @@ qsizetype shortestReaching(QStringView text, double limit, DrawSurface &surface)
 
 } // namespace
 
-QStringList SquareLines(const QString &text, DrawSurface &surface, qsizetype maxLines)
+QStringList SquareLines(const QString &text, DrawSurface &surface, qsizetype maxLines, bool *cutWord)
 {
+    if (cutWord)
+        *cutWord = false;
     // Each line is the longest part before a space that fits, spaces tried
     // from the right; the space at the break is dropped. With no such space
     // the line is the longest beginning narrower than the square (at least
@@ -91,6 +93,8 @@ QStringList SquareLines(const QString &text, DrawSurface &surface, qsizetype max
             continue;
         }
         const qsizetype length = std::max<qsizetype>(1, shortestReaching(rest, CellSize, surface) - 1);
+        if (cutWord)
+            *cutWord = true;
         lines.append(rest.left(length).toString());
         offset += length;
     }

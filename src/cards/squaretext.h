@@ -15,8 +15,10 @@ inline constexpr double LineSpacing = 1.1;
 int LastInStr(const QString &text, const QString &find, int limit);
 
 // The lines of one square, in the surface's current font; with `maxLines` of
-// 0 or more, breaking stops after that many lines.
-QStringList SquareLines(const QString &text, DrawSurface &surface, qsizetype maxLines = -1);
+// 0 or more, breaking stops after that many lines. When `cutWord` is given it
+// tells whether a line had to be cut inside a word too wide for the square.
+QStringList SquareLines(const QString &text, DrawSurface &surface, qsizetype maxLines = -1,
+                        bool *cutWord = nullptr);
 
 // Height of the block of lines: each line adds 1.1 line heights, rounded after each line.
 qint64 SquareBlockHeight(const QStringList &lines, DrawSurface &surface);

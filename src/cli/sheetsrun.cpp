@@ -104,19 +104,19 @@ int runSheetsCommand(const CommandLine &command, int &argc, char **argv)
     if (const int phrases = UsableBuzzwordCount(list); phrases < MinimumBuzzwords)
         return fail(u"%1: %2 different phrases; a card needs %3"_s.arg(shownList).arg(phrases).arg(MinimumBuzzwords));
 
-    const SheetContent content{command.header, command.footer, list, cardRandom(), ScreenMetrics::primary()};
+    const SheetContent content{command.header, command.footer, list, cardRandom()};
     if (command.action == CommandLine::Action::Print)
         return printSheets(command, content);
     const QPageSize paper = command.paper.isValid() ? command.paper : paperForSheets();
     if (toStandardOutput) {
         QByteArray document;
-        if (const QString failure = PdfSheetsDocument(document, command.copies, content, paper); !failure.isEmpty())
+        if (const QString failure = PdfSheetsDocument(document, command.copies, content, pageForSheets(paper)); !failure.isEmpty())
             return fail(u"the PDF document was not made: %1"_s.arg(failure));
         if (!writeToStandardOutput(document))
             return fail(u"the PDF document could not be written to standard output: %1"_s.arg(fileFailureReason(errno)));
         return 0;
     }
-    if (const QString failure = SavePdfSheets(command.pdfFile, command.copies, content, paper, listPath);
+    if (const QString failure = SavePdfSheets(command.pdfFile, command.copies, content, pageForSheets(paper), listPath);
         !failure.isEmpty())
         return fail(failure);
     return 0;

@@ -174,16 +174,22 @@ void CardView::updateSquare(int position)
     update(squareRect(position).adjusted(-1, -1, 1, 1));
 }
 
+QSize CardView::cardSize(double cardScale) const
+{
+    const ScreenMetrics metrics = ScreenMetrics::of(screen());
+    return {int(std::ceil(CardWidth / metrics.TwipsPerPixelX * cardScale + 2 * Margin)),
+            int(std::ceil(CardHeight / metrics.TwipsPerPixelY * cardScale + 2 * Margin))};
+}
+
 QSize CardView::sizeHint() const
 {
-    const ScreenMetrics screen = ScreenMetrics::primary();
-    return {int(std::lround(CardWidth / screen.TwipsPerPixelX * OpeningScale + 2 * Margin)),
-            int(std::lround(CardHeight / screen.TwipsPerPixelY * OpeningScale + 2 * Margin))};
+    return cardSize(OpeningScale);
 }
 
 QSize CardView::minimumSizeHint() const
 {
-    return sizeHint() / 3;
+    // The card as large as on paper, so its texts are never smaller than printed.
+    return cardSize(1);
 }
 
 void CardView::paintEvent(QPaintEvent *event)

@@ -74,6 +74,8 @@ private:
         double m_ascent = 0;
     };
 
+    // The widget's size that shows the card `cardScale` times its printed size.
+    QSize cardSize(double cardScale) const;
     // Pixels per twip, and where the card's top-left corner lies.
     double scale() const;
     QPointF cardOrigin() const;

@@ -786,7 +786,7 @@ void frmMain::SaveSheetsAsPdf()
     if (sheets < 1)
         return;
     setCursor(Qt::WaitCursor);
-    const QString failure = SavePdfSheets(*chosen, sheets, sheetContent(), paperForSheets(), listInUse);
+    const QString failure = SavePdfSheets(*chosen, sheets, sheetContent(), pageForSheets(paperForSheets()), listInUse);
     unsetCursor();
     if (!failure.isEmpty())
         showSheetError(failure);
@@ -806,6 +806,7 @@ protected:
     void show() override { m_window.showPreview(); }
     DrawSurface &shownSurface() override { return m_window.preview()->surface(); }
     FormWindow &shownWindow() override { return m_window.preview()->window(); }
+    void setDrawingScale(double factor) override { m_window.preview()->setDrawingScale(factor); }
 
 private:
     frmMain &m_window;
@@ -815,7 +816,7 @@ private:
 
 SheetContent frmMain::sheetContent() const
 {
-    return {txtHeader->text(), txtFooter->text(), m_buzzwords, cardRandom(), screen()};
+    return {txtHeader->text(), txtFooter->text(), m_buzzwords, cardRandom()};
 }
 
 void frmMain::PrintCards(const QString &target, const QString &jobName)

@@ -3,6 +3,7 @@
 #include "cards/fillcard.h"
 #include "forms/bingobanner.h"
 #include "forms/cardview.h"
+#include "forms/centreagain.h"
 #include "forms/dialogs.h"
 #include "forms/headcount.h"
 #include "forms/windowaccessible.h"
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 // Qt keeps the first accessible interface it makes for a widget: the window's
@@ -45,9 +47,28 @@ PlayWindow::PlayWindow(const BuzzwordList &list, Dialogs &dialogs, QWidget *pare
     QSize opening = sizeHint();
     if (const QScreen *shown = screen())
         opening = opening.boundedTo(shown->availableGeometry().size() * 9 / 10);
-    resize(opening);
+    resize(opening.expandedTo(minimumSizeHint()));
+    centreOverParent();
+    // The window manager frames the window only once it is shown.
+    centreAgainWhenFramed(*this, [this] { centreOverParent(); });
     m_card->setFocus();
     deal();
+}
+
+void PlayWindow::centreOverParent()
+{
+    const QWidget *over = parentWidget();
+    if (!over)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(over->frameGeometry().center());
+    // Kept on the screen the main window is on, its title bar above all.
+    if (const QScreen *shown = over->screen()) {
+        const QRect room = shown->availableGeometry();
+        frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width())));
+        frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height())));
+    }
+    move(frame.topLeft());
 }
 
 void PlayWindow::deal()

@@ -1,6 +1,6 @@
 #pragma once
 // "Quibbleton Bingo": one card dealt from the buzzword list to play on
-// screen. N deals a new card (asking first when squares are marked), Escape
+// screen, opening centred over the main window. N deals a new card (asking first when squares are marked), Escape
 // closes the window. Each window holds its own card and remembers nothing
 // once closed; several can be open at once.
 
@@ -30,6 +30,8 @@ protected:
 
 private:
     void deal();
+    // Centres the window over the main window, on that window's screen.
+    void centreOverParent();
     void linesChanged(int added);
 
     const BuzzwordList &m_list;

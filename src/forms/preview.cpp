@@ -42,6 +42,14 @@ void Preview::Clear()
     update();
 }
 
+void Preview::setDrawingScale(double factor)
+{
+    if (factor == m_scale)
+        return;
+    endPainting(); // the painter is begun again at the new scale
+    m_scale = factor;
+}
+
 void Preview::growMemory(QSize logicalSize)
 {
     const qreal ratio = devicePixelRatioF();
@@ -97,12 +105,12 @@ void Preview::resizeEvent(QResizeEvent *event)
 
 double Preview::Surface::ScaleWidth() const
 {
-    return m_preview.width() * ScreenMetrics::primary().TwipsPerPixelX;
+    return m_preview.width() * ScreenMetrics::primary().TwipsPerPixelX / m_preview.m_scale;
 }
 
 double Preview::Surface::ScaleHeight() const
 {
-    return m_preview.height() * ScreenMetrics::primary().TwipsPerPixelY;
+    return m_preview.height() * ScreenMetrics::primary().TwipsPerPixelY / m_preview.m_scale;
 }
 
 QPainter &Preview::Surface::painter()
@@ -115,7 +123,7 @@ QPainter &Preview::Surface::painter()
     const ScreenMetrics screen = ScreenMetrics::primary();
     // The memory image carries the device pixel ratio: the painter works in
     // logical pixels, scaled here to twips.
-    painter.scale(1.0 / screen.TwipsPerPixelX, 1.0 / screen.TwipsPerPixelY);
+    painter.scale(m_preview.m_scale / screen.TwipsPerPixelX, m_preview.m_scale / screen.TwipsPerPixelY);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

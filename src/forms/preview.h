@@ -23,6 +23,9 @@ public:
     void Show();
     // Blank white again, before a new sheet is drawn; the font stays as it was.
     void Clear();
+    // What is drawn next is drawn `factor` times its size (at most 1), so a
+    // sheet fits a window smaller than the sheet; drawn, not shrunk, it stays sharp.
+    void setDrawingScale(double factor);
 
     // What has been drawn so far, at the screen's device pixel ratio.
     QImage drawing();
@@ -53,6 +56,7 @@ private:
 
     QImage m_memory;
     QPainter m_painter;
+    double m_scale = 1;
     Surface m_surface{*this};
     WidgetWindow m_window{*this};
 };

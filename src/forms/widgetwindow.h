@@ -5,6 +5,8 @@
 #include "forms/formwindow.h"
 #include "surface/screenmetrics.h"
 
+#include <QSize>
+
 class QWidget;
 
 class WidgetWindow : public FormWindow
@@ -23,5 +25,7 @@ public:
 
 private:
     ScreenMetrics screen() const { return ScreenMetrics::primary(); }
+    // What the frame adds to the inner size, in pixels.
+    QSize frame() const;
     QWidget &m_widget;
 };

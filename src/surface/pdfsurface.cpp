@@ -5,9 +5,9 @@
 #include <QCoreApplication>
 #include <QPageLayout>
 
-PdfSurface::PdfSurface(QIODevice &device, const QPageSize &paper, const QString &title) : m_writer(&device)
+PdfSurface::PdfSurface(QIODevice &device, const QPageLayout &page, const QString &title) : m_writer(&device)
 {
-    m_writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    m_writer.setPageLayout(page);
     m_writer.setTitle(title);
     m_writer.setCreator(QCoreApplication::applicationName());
 }
@@ -20,12 +20,26 @@ PdfSurface::~PdfSurface()
 
 double PdfSurface::ScaleWidth() const
 {
-    return m_writer.pageLayout().paintRect(QPageLayout::Point).width() * TwipsPerInch / 72;
+    return m_writer.pageLayout().paintRect(QPageLayout::Point).width() * TwipsPerInch / 72 / m_scale;
 }
 
 double PdfSurface::ScaleHeight() const
 {
-    return m_writer.pageLayout().paintRect(QPageLayout::Point).height() * TwipsPerInch / 72;
+    return m_writer.pageLayout().paintRect(QPageLayout::Point).height() * TwipsPerInch / 72 / m_scale;
+}
+
+void PdfSurface::SetDrawingScale(double factor)
+{
+    m_scale = factor;
+    if (m_painter.isActive())
+        scalePainter();
+}
+
+void PdfSurface::scalePainter()
+{
+    const double devicePerTwip = m_writer.resolution() / TwipsPerInch * m_scale;
+    m_painter.resetTransform();
+    m_painter.scale(devicePerTwip, devicePerTwip);
 }
 
 QPainter &PdfSurface::painter()
@@ -34,8 +48,7 @@ QPainter &PdfSurface::painter()
         return m_painter;
     if (!m_painter.begin(&m_writer))
         throw SurfaceError(QCoreApplication::translate("PdfSurface", "The PDF file cannot be drawn on."));
-    const double devicePerTwip = m_writer.resolution() / TwipsPerInch;
-    m_painter.scale(devicePerTwip, devicePerTwip);
+    scalePainter();
     m_painter.setRenderHint(QPainter::Antialiasing);
     m_painter.setRenderHint(QPainter::TextAntialiasing);
     return m_painter;

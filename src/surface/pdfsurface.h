@@ -1,7 +1,8 @@
 #pragma once
 // Pages of a PDF document written to a device as they are drawn, through
 // QPdfWriter (Qt GUI alone: no print support, no printer). The drawable area
-// is the whole page; the document ends with finish().
+// is the page less its layout's margins, as a printer's printable area is;
+// the document ends with finish().
 
 #include "surface/paintersurface.h"
 
@@ -9,18 +10,21 @@
 #include <QPdfWriter>
 
 class QIODevice;
-class QPageSize;
+class QPageLayout;
 
-class PdfSurface : public PainterSurface
+class PdfSurface : public PainterSurface, public PrinterPage
 {
 public:
-    PdfSurface(QIODevice &device, const QPageSize &paper, const QString &title);
+    PdfSurface(QIODevice &device, const QPageLayout &page, const QString &title);
     ~PdfSurface() override;
 
     double ScaleWidth() const override;
     double ScaleHeight() const override;
     // A page ends when the next one starts or the document is finished.
     void EndDoc() override {}
+    // The caller throws the whole document away.
+    void Abort() override {}
+    void SetDrawingScale(double factor) override;
 
     // Starts a new page, unless nothing has been drawn yet. Throws SurfaceError.
     void newPage();
@@ -31,6 +35,9 @@ protected:
     QPainter &painter() override;
 
 private:
+    void scalePainter();
+
     QPdfWriter m_writer;
     QPainter m_painter;
+    double m_scale = 1;
 };

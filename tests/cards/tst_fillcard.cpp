@@ -35,7 +35,7 @@ private slots:
     void positionsMapColumnByColumn();
     void twentyFourTextsEachOnce();
     void repeatsNeverTwiceOnACard();
-    void emptyOnlyFirstAndBiteMeOnlyBeforeCentre();
+    void blankTextsNeverAndBiteMeOnlyBeforeCentre();
     void caseMakesDifferentTexts();
     void everyEntryEquallyLikely();
     void tooFewUsableTextsEndWithEmpties_data();
@@ -87,29 +87,26 @@ void tst_FillCard::repeatsNeverTwiceOnACard()
     }
 }
 
-void tst_FillCard::emptyOnlyFirstAndBiteMeOnlyBeforeCentre()
+void tst_FillCard::blankTextsNeverAndBiteMeOnlyBeforeCentre()
 {
     BuzzwordList list(QLocale::c());
     QStringList entries = numbered(24);
-    entries << QString() << QString::fromLatin1(CentreText);
+    // Texts that show nothing: they would be blank squares.
+    entries << QString() << u" "_s << u"   "_s << u"\t \u00a0"_s << u"\u3000"_s << QString::fromLatin1(CentreText);
     list.ReplaceAll(entries);
     CardRandom random(3);
     CardWords words;
-    int emptySeen = 0, biteMeSeen = 0;
+    int biteMeSeen = 0;
     for (int card = 0; card < 2000; ++card) {
         FillCard(words, list, random);
         for (int p = 1; p <= CardPositions; ++p) {
-            if (words[p].isEmpty()) {
-                QCOMPARE(p, 1);
-                ++emptySeen;
-            }
+            QVERIFY2(ShowsOnCard(words[p]), qPrintable(u"card %1: \"%2\" at %3"_s.arg(card).arg(words[p]).arg(p)));
             if (words[p] == QLatin1StringView(CentreText) && p != CentrePosition) {
                 QVERIFY2(p < CentrePosition, qPrintable(u"Bite Me at %1"_s.arg(p)));
                 ++biteMeSeen;
             }
         }
     }
-    QVERIFY(emptySeen > 0);
     QVERIFY(biteMeSeen > 0);
 }
 
@@ -157,17 +154,18 @@ void tst_FillCard::everyEntryEquallyLikely()
 void tst_FillCard::tooFewUsableTextsEndWithEmpties_data()
 {
     QTest::addColumn<QStringList>("entries");
-    // How many positions (centre aside, position 1 always) get filled.
+    // How many positions (centre aside) get filled.
     QTest::addColumn<int>("fewest");
     QTest::addColumn<int>("most");
     QStringList repeats = numbered(20);
     repeats << u"w001"_s << u"w002"_s << u"w003"_s << u"w004"_s;
     QTest::newRow("24 entries, 20 texts") << repeats << 20 << 20;
     QTest::newRow("24 copies of one text") << QStringList(24, u"same"_s) << 1 << 1;
-    QStringList withEmpty = numbered(23);
-    withEmpty << QString();
-    // The empty text can only take position 1; then all 23 texts still fit.
-    QTest::newRow("23 texts and an empty one") << withEmpty << 23 << 24;
+    QStringList withBlanks = numbered(23);
+    withBlanks << QString() << u"  "_s;
+    // Texts that show nothing take no position.
+    QTest::newRow("23 texts and two blank ones") << withBlanks << 23 << 23;
+    QTest::newRow("only blank texts") << QStringList{QString(), u" "_s, u"\t"_s} << 0 << 0;
 }
 
 void tst_FillCard::tooFewUsableTextsEndWithEmpties()
@@ -184,7 +182,7 @@ void tst_FillCard::tooFewUsableTextsEndWithEmpties()
         // Filled positions come first; once one stays empty every later one does.
         int filled = 0;
         int p = 1;
-        for (; p <= CardPositions && (!words[p].isEmpty() || p == 1); ++p)
+        for (; p <= CardPositions && !words[p].isEmpty(); ++p)
             filled += p == CentrePosition ? 0 : 1;
         for (; p <= CardPositions; ++p)
             QVERIFY2(words[p].isEmpty(), qPrintable(u"position %1 filled after a gap"_s.arg(p)));

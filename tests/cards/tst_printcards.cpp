@@ -1,6 +1,6 @@
 // Drawing a sheet on recording printer pages: margins, the order of cards and
 // squares, the tiles, the header and footer, failures.
-#include "cards/paperfit.h"
+#include "cards/sheetlayout.h"
 #include "cards/printcards.h"
 #include "support/testhost.h"
 

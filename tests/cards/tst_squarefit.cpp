@@ -49,6 +49,25 @@ void tst_SquareFit::squareText_data()
         << QStringList(40, u"abcdefghijklm"_s).join(u' ') << 5.0
         << (QStringList(6, u"abcdefghijklm"_s) << u"abcdefghijklm"_s + QChar(Ellipsis));
     QTest::newRow("tab breaks like a space") << u"Circle\tback"_s << 8.0 << QStringList{u"Circle"_s, u"back"_s};
+
+    // A word too wide for the square at 8 points is set smaller rather than
+    // cut: 9 characters fit at 8 points, 10 at 7.5, 11 at 7, 12 at 6.5, 13 at 6.
+    QTest::newRow("words that fit at 8 points") << u"abcdefghi abcdefghi"_s << 8.0
+                                                << QStringList{u"abcdefghi"_s, u"abcdefghi"_s};
+    QTest::newRow("word whole at 7.5 points") << u"Abcdefghij"_s << 7.5 << QStringList{u"Abcdefghij"_s};
+    QTest::newRow("word whole at 7 points") << u"Go Abcdefghijk now"_s << 7.0
+                                            << QStringList{u"Go"_s, u"Abcdefghijk"_s, u"now"_s};
+    QTest::newRow("word whole at 6 points") << u"Abcdefghijklm"_s << 6.0 << QStringList{u"Abcdefghijklm"_s};
+    QTest::newRow("hyphenated word whole at 7 points") << u"Custom-fits"_s << 7.0 << QStringList{u"Custom-fits"_s};
+    // Thai runs its words together without spaces: a run is one word.
+    QTest::newRow("Thai whole at 6.5 points") << u"\u0E1B\u0E23\u0E30\u0E0A\u0E38\u0E21\u0E2D\u0E2D\u0E19\u0E44\u0E25\u0E19"_s
+                                              << 6.5 << QStringList{u"\u0E1B\u0E23\u0E30\u0E0A\u0E38\u0E21\u0E2D\u0E2D\u0E19\u0E44\u0E25\u0E19"_s};
+    // Only a word too wide even at 6 points is cut, at 6 points.
+    QTest::newRow("word cut at 6 points") << u"Customer-centricity"_s << 6.0
+                                          << QStringList{u"Customer-cent"_s, u"ricity"_s};
+    // A word that shrinks the square shrinks all of it; the other lines break as before.
+    QTest::newRow("long word among short ones") << u"aa bb Abcdefghij cc dd"_s << 7.5
+                                                << QStringList{u"aa bb"_s, u"Abcdefghij"_s, u"cc dd"_s};
 }
 
 void tst_SquareFit::squareText()

@@ -33,4 +33,8 @@ protected:
     void show() override { ++shows; }
     DrawSurface &shownSurface() override { return page; }
     FormWindow &shownWindow() override { return window; }
+    void setDrawingScale(double factor) override { drawingScale = factor; }
+
+public:
+    double drawingScale = 1;
 };

@@ -847,6 +847,7 @@ void tst_frmMain::headcountIsOfUsableBuzzwords_data()
     QTest::newRow("24 different") << MainWindowFixture::numberedList(24) << true;
     QTest::newRow("12 twice") << twelve + twelve << false;
     QTest::newRow("23 and an empty line") << QByteArray("\r\n" + many) << false;
+    QTest::newRow("23 and a line of spaces") << QByteArray(many + "   \r\n") << false;
     QTest::newRow("23 and Bite Me") << QByteArray(many + "Bite Me\r\n") << false;
     QTest::newRow("23 and bite me") << QByteArray(many + "bite me\r\n") << true; // compared exactly
     QTest::newRow("12 in two cases") << twelve + twelve.toUpper() << true;
@@ -854,7 +855,7 @@ void tst_frmMain::headcountIsOfUsableBuzzwords_data()
 }
 
 // The count held against 24 is of the different texts that can fill a
-// square: repeats, the empty text and the centre's "Bite Me" do not count.
+// square: repeats, texts that show nothing and the centre's "Bite Me" do not count.
 void tst_frmMain::headcountIsOfUsableBuzzwords()
 {
     QFETCH(QByteArray, list);

@@ -6,9 +6,11 @@
 #include "forms/bingobanner.h"
 #include "forms/cardview.h"
 #include "forms/playwindow.h"
+#include "surface/screenmetrics.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -73,6 +75,7 @@ class tst_PlayWindow : public QObject
 private slots:
     void shortListIsRefused();
     void opensFromTheShortcut();
+    void opensOverTheMainWindowNeverTooSmallToRead();
     void marksWithMouseAndKeyboard();
     void bingoShownAndTakenAway();
     void newCardAfterTheQuestion();
@@ -136,6 +139,38 @@ void tst_PlayWindow::opensFromTheShortcut()
         QCOMPARE(play->card()->isMarked(p), p == CentrePosition);
     QVERIFY(!play->banner()->isVisible());
     QVERIFY(play->card()->hasFocus());
+}
+
+void tst_PlayWindow::opensOverTheMainWindowNeverTooSmallToRead()
+{
+    MainWindowFixture f;
+    f.writeList(MainWindowFixture::numberedList(30));
+    f.storePath(f.listPath());
+    frmMain &window = f.start();
+    window.move(40, 30); // not in the middle of the screen
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClick(&window, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(playWindows().size(), 1);
+    PlayWindow *play = playWindows().first();
+    QVERIFY(QTest::qWaitForWindowExposed(play));
+
+    // Centred over the main window, as far as the screen lets it be.
+    const QRect room = window.QWidget::screen()->availableGeometry();
+    const QRect frame = play->frameGeometry();
+    QPoint centre = window.frameGeometry().center();
+    centre.setX(std::clamp(centre.x(), room.left() + frame.width() / 2, room.right() - frame.width() / 2));
+    centre.setY(std::clamp(centre.y(), room.top() + frame.height() / 2, room.bottom() - frame.height() / 2));
+    QVERIFY2((frame.center() - centre).manhattanLength() <= 2,
+             qPrintable(u"card window centred at %1,%2, expected %3,%4"_s.arg(frame.center().x())
+                            .arg(frame.center().y())
+                            .arg(centre.x())
+                            .arg(centre.y())));
+
+    // At its smallest a square is no smaller than on paper, so its text is not either.
+    play->resize(1, 1);
+    const double squarePixels = CellSize / TwipsPerInch * play->screen()->logicalDotsPerInchX();
+    QVERIFY2(play->card()->squareRect(1).width() >= std::floor(squarePixels),
+             qPrintable(u"a square %1 px wide, %2 on paper"_s.arg(play->card()->squareRect(1).width()).arg(squarePixels)));
 }
 
 void tst_PlayWindow::marksWithMouseAndKeyboard()

@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(ScreenMetrics)
+
 namespace {
 
 QList<RecordedCall> lines(const QList<RecordedCall> &calls)
@@ -35,6 +37,8 @@ class tst_PreviewTarget : public QObject
 private slots:
     void sizedAndCentredForTheSheet();
     void measuresWithTheWindowsFont();
+    void fitsTheScreen_data();
+    void fitsTheScreen();
     void centerForm_data();
     void centerForm();
 };
@@ -72,6 +76,64 @@ void tst_PreviewTarget::measuresWithTheWindowsFont()
     QCOMPARE(PrintCards(preview, host.content()), QString());
     QCOMPARE(preview.window.height, 2 * 900 + 12200 + 28 * 15.0);
     QCOMPARE(preview.page.Font().size, 8);
+}
+
+void tst_PreviewTarget::fitsTheScreen_data()
+{
+    QTest::addColumn<ScreenMetrics>("screen");
+    QTest::addColumn<bool>("fits");
+    // Panels take the top 27 pixels. The sheet's window is 10580 by 13820 twips at 15 twips a pixel.
+    const auto screen = [](double twipsPerPixel, double width, double height) {
+        const double t = twipsPerPixel;
+        return ScreenMetrics{t, t, width * t, height * t, 0, 27 * t, width * t, (height - 27) * t};
+    };
+    QTest::newRow("1920 x 1080") << screen(15, 1920, 1080) << true;
+    QTest::newRow("800 x 600") << screen(15, 800, 600) << false;
+    QTest::newRow("1024 x 768") << screen(15, 1024, 768) << false;
+    QTest::newRow("1920 x 1080 at twice the scale") << screen(15, 960, 540) << false;
+    QTest::newRow("1920 x 1080 at 144 dpi") << screen(10, 1920, 1080) << false;
+}
+
+// Where the screen is too small for the window the sheet needs, the window
+// takes the room the screen has, and the whole sheet is drawn inside it.
+void tst_PreviewTarget::fitsTheScreen()
+{
+    QFETCH(ScreenMetrics, screen);
+    QFETCH(bool, fits);
+    TestHost host;
+    host.fillList(24);
+    RecordingPreview preview(screen);
+    QCOMPARE(PrintCards(preview, host.content()), QString());
+
+    if (fits) {
+        QCOMPARE(preview.drawingScale, 1.0);
+        QCOMPARE(preview.window.width, 10400 + 12 * screen.TwipsPerPixelX);
+        QCOMPARE(preview.window.height, 2 * 600 + 12200 + 28 * screen.TwipsPerPixelY);
+        return;
+    }
+    QVERIFY(preview.drawingScale < 1);
+    // The window fills the free area along its tighter side and lies inside it.
+    const double slack = 1e-6;
+    QVERIFY(qFuzzyCompare(preview.window.width, screen.AvailableWidth)
+            || qFuzzyCompare(preview.window.height, screen.AvailableHeight));
+    QVERIFY(preview.window.left >= screen.AvailableLeft - slack);
+    QVERIFY(preview.window.top >= screen.AvailableTop - slack);
+    QVERIFY(preview.window.left + preview.window.width <= screen.AvailableLeft + screen.AvailableWidth + slack);
+    QVERIFY(preview.window.top + preview.window.height <= screen.AvailableTop + screen.AvailableHeight + slack);
+    // Everything drawn, at the drawing scale, lies inside the window, the footer band included.
+    for (const RecordedCall &call : std::as_const(preview.page.calls)) {
+        if (call.kind == RecordedCall::Line) {
+            QVERIFY(call.x2 * preview.drawingScale <= preview.window.width + slack);
+            QVERIFY(call.y2 * preview.drawingScale <= preview.window.height + slack);
+        }
+    }
+    QVERIFY((2 * 600 + 12200) * preview.drawingScale <= preview.window.height + slack);
+
+    // The next preview has the same size.
+    const double width = preview.window.width, height = preview.window.height;
+    QCOMPARE(PrintCards(preview, host.content()), QString());
+    QCOMPARE(preview.window.width, width);
+    QCOMPARE(preview.window.height, height);
 }
 
 void tst_PreviewTarget::centerForm_data()

@@ -99,18 +99,18 @@ PageGeometry PageGeometry::ofDefaultPrinter()
     return of(*PrinterSurface::openDefaultPrinter(QString()));
 }
 
-SheetLayout::SheetLayout(const PageGeometry &page)
+PrintedSheetLayout::PrintedSheetLayout(const PageGeometry &page)
     : m_page(page), m_margins(printerMargins(page.scaleWidth, page.scaleHeight))
 {
 }
 
 // The drawing's twips start at the printable area's top-left corner.
-QPointF SheetLayout::toPaper(double xTwips, double yTwips) const
+QPointF PrintedSheetLayout::toPaper(double xTwips, double yTwips) const
 {
     return m_page.printable.topLeft() + QPointF(xTwips, yTwips) * PointsPerTwip;
 }
 
-QRectF SheetLayout::square(int card, int position) const
+QRectF PrintedSheetLayout::square(int card, int position) const
 {
     const int across = card / CardsDown;
     const int down = card % CardsDown;
@@ -122,19 +122,19 @@ QRectF SheetLayout::square(int card, int position) const
     return QRectF(toPaper(left, top), QSizeF(CellSize, CellSize) * PointsPerTwip);
 }
 
-QRectF SheetLayout::cardBlock() const
+QRectF PrintedSheetLayout::cardBlock() const
 {
     const double width = CardsAcross * 5 * CellSize + (CardsAcross - 1) * CardGapX;
     const double height = CardsDown * 6 * CellSize + (CardsDown - 1) * CardGapY;
     return QRectF(toPaper(double(m_margins.left), double(m_margins.top)), QSizeF(width, height) * PointsPerTwip);
 }
 
-QPointF SheetLayout::headerCentre() const
+QPointF PrintedSheetLayout::headerCentre() const
 {
     return toPaper(m_page.scaleWidth / 2, double(m_margins.top) / 2);
 }
 
-QPointF SheetLayout::footerCentre() const
+QPointF PrintedSheetLayout::footerCentre() const
 {
     return toPaper(m_page.scaleWidth / 2, m_page.scaleHeight - double(m_margins.top) / 2);
 }
@@ -152,7 +152,7 @@ QList<CardWords> cardsDrawnWith(const BuzzwordList &list, CardRandom random)
 
 QStringList sheetProblems(const PdfPage &page, const PageGeometry &geometry, const ExpectedSheet &expected)
 {
-    const SheetLayout layout(geometry);
+    const PrintedSheetLayout layout(geometry);
     const QRectF block = layout.cardBlock();
     constexpr int Cards = CardsAcross * CardsDown;
 

@@ -34,10 +34,10 @@ struct PageGeometry
 };
 
 // Where PrintCards puts the parts of a sheet on such a page, in points.
-class SheetLayout
+class PrintedSheetLayout
 {
 public:
-    explicit SheetLayout(const PageGeometry &page);
+    explicit PrintedSheetLayout(const PageGeometry &page);
 
     SheetMargins margins() const { return m_margins; }
     // Card 0-3 in drawing order (top-left, bottom-left, top-right, bottom-right);

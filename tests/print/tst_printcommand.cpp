@@ -88,7 +88,7 @@ bool near(const QRectF &a, const QRectF &b, double tolerance)
 }
 
 // The words of each body square, card by card in drawing order, the FREE square left out.
-QList<QStringList> cardsOn(const PdfPage &page, const SheetLayout &layout)
+QList<QStringList> cardsOn(const PdfPage &page, const PrintedSheetLayout &layout)
 {
     QList<QStringList> cards;
     for (int card = 0; card < CardsAcross * CardsDown; ++card) {
@@ -157,6 +157,8 @@ private:
     // The window on a list of Buzzwords (or `entries`), the footer typed in,
     // `copies` set with the arrows. Check QTest::currentTestFailed() after it.
     void openWindow(MainWindowFixture &f, int copies, const QStringList &entries = Buzzwords);
+    // A sheet on paper smaller than the sheet, read back: see sheetFitsSmallPaper.
+    void checkSmallPaperPage(const PdfPage &page, const PageGeometry &geometry, const QRectF &printable);
     // The one page of a printed job, read back.
     PdfPage onlyPage(const QString &pdf);
     void clickPrint(MainWindowFixture &f);
@@ -254,7 +256,7 @@ void tst_PrintCommand::everyCopyIsASheetOfItsOwn()
     const PageGeometry geometry = PageGeometry::ofDefaultPrinter();
     QCOMPARE(geometry.paperKey, paper);
     QVERIFY2(near(geometry.printable, printable, 0.1), qPrintable(rectText(geometry.printable)));
-    const SheetLayout layout(geometry);
+    const PrintedSheetLayout layout(geometry);
 
     MainWindowFixture f;
     openWindow(f, copies);
@@ -539,7 +541,9 @@ void tst_PrintCommand::sheetFitsSmallPaper_data()
 
 // Paper whose printable area is smaller than the sheet gets the whole sheet,
 // smaller: every word inside the printable area, none over another, the
-// header above the cards and the footer below them.
+// header above the cards and the footer below them. A PDF file saved from
+// the window or by the command line has the same paper and margins and
+// holds the sheet laid out alike.
 void tst_PrintCommand::sheetFitsSmallPaper()
 {
     QFETCH(PrivateCups::Queue, queue);
@@ -560,7 +564,30 @@ void tst_PrintCommand::sheetFitsSmallPaper()
     QCOMPARE(f.dialogs.messages.size(), 0);
     const QStringList jobs = cups.waitForJobs(1, JobTimeout);
     QCOMPARE(jobs.size(), 1);
-    const PdfPage page = onlyPage(jobs.first());
+    const QString saved = f.dir.filePath(u"saved.pdf"_s);
+    f.dialogs.saveFiles = {saved};
+    f.window->findChild<QAction *>(u"actSavePdf"_s)->trigger();
+    QCOMPARE(f.dialogs.messages.size(), 0);
+    const QString written = f.dir.filePath(u"written.pdf"_s);
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(u"DISPLAY"_s);
+    env.remove(u"QT_QPA_PLATFORM"_s);
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(QUIBBLETON_EXECUTABLE), {u"--pdf"_s, written, u"--list"_s, f.listPath(),
+                                                          u"--header"_s, Header, u"--footer"_s, Footer});
+    QVERIFY(program.waitForFinished(60000));
+    QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+
+    for (const QString &file : {jobs.first(), saved, written})
+        checkSmallPaperPage(onlyPage(file), geometry, printable);
+}
+
+void tst_PrintCommand::checkSmallPaperPage(const PdfPage &page, const PageGeometry &geometry, const QRectF &printable)
+{
+    QVERIFY2(std::abs(page.size.width() - geometry.paper.width()) < 1
+                 && std::abs(page.size.height() - geometry.paper.height()) < 1,
+             qPrintable(u"%1 x %2 pt"_s.arg(page.size.width()).arg(page.size.height())));
     const QStringList outside = wordsOutside(page, geometry.printable);
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(u'\n')));
     const QStringList overlaps = overlappingWords(page);

@@ -247,7 +247,7 @@ void tst_PrinterSurface::cardsCentredOnThePrintableArea()
     // paper: the space left and right (above and below) differs only by the
     // room the margins keep for the grid lines, 15 twips each, which goes to
     // the right (below).
-    const QRectF block = SheetLayout(geometry).cardBlock();
+    const QRectF block = PrintedSheetLayout(geometry).cardBlock();
     const double outlinesAcross = CardsAcross * 6 * 15 / 20.0; // points
     const double outlinesDown = CardsDown * 7 * 15 / 20.0;
     const double left = block.left() - printable.left();

@@ -7,6 +7,7 @@
 #include "cards/printcards.h"
 #include "list/buzzwordlist.h"
 #include "recordingsurface.h"
+#include "surface/screenmetrics.h"
 
 #include <QStringList>
 
@@ -16,7 +17,7 @@ public:
     TestHost();
     virtual ~TestHost();
 
-    SheetContent content() const { return {header, footer, list, generator, screenMetrics}; }
+    SheetContent content() const { return {header, footer, list, generator}; }
     // The page for the next sheet: a recording printer page unless overridden.
     virtual std::unique_ptr<PrinterPage> openPrinter();
     // One sheet on the printer, its error (if any) added to `errors`.

@@ -1,4 +1,4 @@
-#include "cards/paperfit.h"
+#include "cards/sheetlayout.h"
 #include "cards/printcards.h"
 #include "cards/squaretext.h"
 
@@ -27,4 +27,18 @@ double PaperScale(double scaleWidth, double scaleHeight, double headerBand)
     if (scaleWidth <= 0 || scaleHeight <= 0)
         return 1;
     return std::min({1.0, scaleWidth / neededWidth, scaleHeight / neededHeight});
+}
+
+SheetMargins printerMargins(double scaleWidth, double scaleHeight)
+{
+    return {roundHalfEven((scaleWidth - PrinterBlockWidth()) / 2),
+            roundHalfEven((scaleHeight - PrinterBlockHeight()) / 2)};
+}
+
+SheetLayout PageSheetLayout(double width, double height, double headerBand)
+{
+    SheetLayout layout;
+    layout.scale = PaperScale(width, height, headerBand);
+    layout.margins = printerMargins(width / layout.scale, height / layout.scale);
+    return layout;
 }

@@ -1,0 +1,125 @@
+// Sheets saved as a PDF file are laid out as on paper: on every page size
+// and shape the whole sheet lies inside the page less its margins, scaled
+// down where the paper is small and filling the page along its tighter side;
+// and the words of a square are never cut where a smaller font keeps them
+// whole. Read back with pdftotext.
+#include "cards/pdfsheets.h"
+#include "support/pdfwords.h"
+#include "support/testhost.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QPageLayout page(const QPageSize &paper, double margin, QPageLayout::Orientation orientation = QPageLayout::Portrait)
+{
+    return QPageLayout(paper, orientation, QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
+}
+
+} // namespace
+
+class tst_PdfSheets : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sheetFitsItsPage_data();
+    void sheetFitsItsPage();
+    void longWordsStayWhole();
+};
+
+void tst_PdfSheets::sheetFitsItsPage_data()
+{
+    QTest::addColumn<QPageLayout>("layout");
+    QTest::newRow("A4") << page(QPageSize(QPageSize::A4), 6.35);
+    QTest::newRow("Letter") << page(QPageSize(QPageSize::Letter), 6.35);
+    QTest::newRow("A5") << page(QPageSize(QPageSize::A5), 6.35);
+    QTest::newRow("A6") << page(QPageSize(QPageSize::A6), 6.35);
+    QTest::newRow("A4 landscape") << page(QPageSize(QPageSize::A4), 6.35, QPageLayout::Landscape);
+    QTest::newRow("2.25 x 1.25 in label")
+        << page(QPageSize(QSizeF(2.25, 1.25), QPageSize::Inch, u"Label"_s, QPageSize::ExactMatch), 1.5);
+    QTest::newRow("A4, wide margins") << page(QPageSize(QPageSize::A4), 30);
+}
+
+void tst_PdfSheets::sheetFitsItsPage()
+{
+    QFETCH(QPageLayout, layout);
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString file = dir.filePath(u"sheets.pdf"_s);
+    TestHost host;
+    host.fillList(30);
+    host.header = u"Quarterly Synergy Bingo"_s;
+    host.footer = u"Footnote"_s;
+    QCOMPARE(SavePdfSheets(file, 2, host.content(), layout, {}), QString());
+
+    QString error;
+    const QList<PdfPage> pages = readPdfWords(file, &error);
+    QVERIFY2(pages.size() == 2, qPrintable(error));
+    const QRectF printable = layout.paintRect(QPageLayout::Point);
+    for (const PdfPage &sheet : pages) {
+        QCOMPARE(sheet.size.toSize(), layout.fullRect(QPageLayout::Point).size().toSize());
+        const QStringList outside = wordsOutside(sheet, printable);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(u'\n')));
+        const QStringList overlapping = overlappingWords(sheet);
+        QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(u'\n')));
+
+        QStringList texts;
+        QRectF cards; // what the words of the card squares span
+        for (const PdfWord &word : sheet.words) {
+            texts.append(word.text);
+            if (word.text.startsWith(u'w'))
+                cards = cards.isNull() ? word.box : cards.united(word.box);
+        }
+        for (const QString &expected : {u"Quarterly"_s, u"Synergy"_s, u"Bingo"_s, u"Footnote"_s})
+            QVERIFY2(texts.contains(expected), qPrintable(expected + u" is missing"_s));
+        // Four cards of 24 squares each.
+        QCOMPARE(std::count_if(texts.cbegin(), texts.cend(), [](const QString &t) { return t.startsWith(u'w'); }),
+                 96);
+        // The cards are as large as the page allows along its tighter side:
+        // the words of the outer squares reach well over half way across or
+        // down (a sheet drawn a quarter of its size would reach a sixth).
+        const double filled = std::max(cards.width() / printable.width(), cards.height() / printable.height());
+        QVERIFY2(filled > 0.6, qPrintable(u"the cards fill %1 of the page"_s.arg(filled)));
+    }
+}
+
+// Jargon a little wider than a square at 8 points: each prints whole in a
+// smaller font, never as "Productizatio" and "n".
+void tst_PdfSheets::longWordsStayWhole()
+{
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString file = dir.filePath(u"long.pdf"_s);
+    const QStringList words{u"Productization"_s,     u"Interoperability"_s,  u"Customer-centric"_s,
+                            u"Operationalize"_s, u"Disintermediation"_s, u"Personalization"_s,
+                            u"Incentivization"_s,    u"Intrapreneurship"_s,  u"Microservices"_s,
+                            u"Omnichannel"_s,        u"Gamification"_s,      u"Stakeholders"_s,
+                            u"Deliverables"_s,       u"Actionable"_s,        u"Thought-leader"_s,
+                            u"Best-of-breed"_s,      u"Mission-critical"_s,  u"Decentralization"_s,
+                            u"Rightsizing"_s,        u"Evangelization"_s,    u"Monetization"_s,
+                            u"Synergization"_s,      u"Globalization"_s,     u"Transformational"_s,
+                            u"\u0E01\u0E32\u0E23\u0E1B\u0E23\u0E30\u0E0A\u0E38\u0E21"_s}; // Thai: "meeting"
+    TestHost host;
+    host.list.ReplaceAll(words);
+    host.header = QString();
+    QCOMPARE(SavePdfSheets(file, 3, host.content(), page(QPageSize(QPageSize::A4), 6.35), {}), QString());
+
+    const QList<PdfPage> pages = readPdfWords(file);
+    QCOMPARE(pages.size(), 3);
+    QStringList pieces;
+    for (const PdfPage &sheet : pages) {
+        for (const PdfWord &word : sheet.words) {
+            if (!words.contains(word.text) && !pieces.contains(word.text))
+                pieces.append(word.text);
+        }
+    }
+    QVERIFY2(pieces.isEmpty(), qPrintable(u"pieces of words: "_s + pieces.join(u", "_s)));
+    for (const PdfPage &sheet : pages)
+        QCOMPARE(sheet.words.size(), 96);
+}
+
+QTEST_MAIN(tst_PdfSheets)
+#include "tst_pdfsheets.moc"
