@@ -28,7 +28,8 @@ DrawSurface &PdfTarget::surface()
     return m_pdf;
 }
 
-QString SavePdfSheets(const QString &path, int sheets, const SheetContent &content, const QPageSize &paper)
+QString SavePdfSheets(const QString &path, int sheets, const SheetContent &content, const QPageSize &paper,
+                      const std::function<void(int sheet)> &sheetDone)
 {
     const QString shown = QDir::toNativeSeparators(path);
     QSaveFile file(path);
@@ -46,8 +47,11 @@ QString SavePdfSheets(const QString &path, int sheets, const SheetContent &conte
     {
         PdfSurface pdf(document, paper, content.header.isEmpty() ? tr("Quibbleton cards") : content.header);
         PdfTarget target(pdf);
-        for (int sheet = 1; sheet <= sheets && failure.isEmpty(); ++sheet)
+        for (int sheet = 1; sheet <= sheets && failure.isEmpty(); ++sheet) {
             failure = PrintCards(target, content);
+            if (failure.isEmpty() && sheetDone)
+                sheetDone(sheet);
+        }
         if (failure.isEmpty() && !pdf.finish())
             failure = tr("the PDF document could not be completed");
     }

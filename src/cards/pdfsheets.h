@@ -11,6 +11,8 @@
 #include <QPageSize>
 #include <QString>
 
+#include <functional>
+
 class PdfSurface;
 
 // Each sheet on a new page of the document, its card block centred on the page.
@@ -32,6 +34,6 @@ private:
 
 // Writes `sheets` sheets (at least 1) to the PDF file at `path` on paper of
 // this size. Returns the reason of a failure, naming the file; empty when the
-// file was written.
+// file was written. `sheetDone`, if given, hears of each sheet as it is drawn.
 [[nodiscard]] QString SavePdfSheets(const QString &path, int sheets, const SheetContent &content,
-                                    const QPageSize &paper);
+                                    const QPageSize &paper, const std::function<void(int sheet)> &sheetDone = {});

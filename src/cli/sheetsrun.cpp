@@ -148,7 +148,11 @@ int runSheetsCommand(const CommandLine &command, int &argc, char **argv)
     if (command.action == CommandLine::Action::Print)
         return printSheets(command, content);
     const QPageSize paper = command.paper.isValid() ? command.paper : paperForSheets();
-    if (const QString failure = SavePdfSheets(command.pdfFile, command.copies, content, paper); !failure.isEmpty())
+    TerminalProgress progress;
+    const QString failure = SavePdfSheets(command.pdfFile, command.copies, content, paper,
+                                          [&](int sheet) { progress.show(sheet, command.copies); });
+    progress.clear();
+    if (!failure.isEmpty())
         return fail(failure);
     return 0;
 }
