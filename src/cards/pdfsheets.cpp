@@ -30,7 +30,8 @@ DrawSurface &PdfTarget::surface()
     return m_pdf;
 }
 
-QString PdfSheetsDocument(QByteArray &document, int sheets, const SheetContent &content, const QPageLayout &page)
+QString PdfSheetsDocument(QByteArray &document, int sheets, const SheetContent &content, const QPageLayout &page,
+                          const std::function<void(int sheet)> &sheetDone)
 {
     // Made in memory and handed on whole: Qt's PDF writer does not look at
     // what its writes return, so only a whole write of a whole document is
@@ -40,15 +41,18 @@ QString PdfSheetsDocument(QByteArray &document, int sheets, const SheetContent &
     PdfSurface pdf(buffer, page, content.header.isEmpty() ? tr("Quibbleton cards") : content.header);
     PdfTarget target(pdf);
     QString failure;
-    for (int sheet = 1; sheet <= sheets && failure.isEmpty(); ++sheet)
+    for (int sheet = 1; sheet <= sheets && failure.isEmpty(); ++sheet) {
         failure = PrintCards(target, content);
+        if (failure.isEmpty() && sheetDone)
+            sheetDone(sheet);
+    }
     if (failure.isEmpty() && !pdf.finish())
         failure = tr("the PDF document could not be completed");
     return failure;
 }
 
 QString SavePdfSheets(const QString &path, int sheets, const SheetContent &content, const QPageLayout &page,
-                      const QString &listInUse)
+                      const QString &listInUse, const std::function<void(int sheet)> &sheetDone)
 {
     const QString shown = QDir::toNativeSeparators(path);
     if (const PdfDestinationProblem problem = checkPdfDestination(path, listInUse))
@@ -59,7 +63,7 @@ QString SavePdfSheets(const QString &path, int sheets, const SheetContent &conte
         return tr("%1 cannot be written: %2").arg(shown, file.errorString());
 
     QByteArray bytes;
-    QString failure = PdfSheetsDocument(bytes, sheets, content, page);
+    QString failure = PdfSheetsDocument(bytes, sheets, content, page, sheetDone);
     if (failure.isEmpty() && file.write(bytes) != bytes.size())
         failure = file.errorString();
     if (!failure.isEmpty()) {

@@ -11,6 +11,8 @@
 #include <QPageLayout>
 #include <QString>
 
+#include <functional>
+
 class PdfSurface;
 
 // Each sheet on a new page of the document, laid out as on paper: its card
@@ -35,9 +37,12 @@ private:
 // this paper and margins. A destination that is not already a PDF file, or is the list
 // file `listInUse`, is refused untouched (see pdfdestination.h). Returns the
 // reason of a failure, naming the file; empty when the file was written.
+// `sheetDone`, if given, hears of each sheet as it is drawn.
 [[nodiscard]] QString SavePdfSheets(const QString &path, int sheets, const SheetContent &content,
-                                    const QPageLayout &page, const QString &listInUse);
+                                    const QPageLayout &page, const QString &listInUse,
+                                    const std::function<void(int sheet)> &sheetDone = {});
 
 // The same document made in memory, into `document`; returns the reason of a failure.
 [[nodiscard]] QString PdfSheetsDocument(QByteArray &document, int sheets, const SheetContent &content,
-                                        const QPageLayout &page);
+                                        const QPageLayout &page,
+                                        const std::function<void(int sheet)> &sheetDone = {});

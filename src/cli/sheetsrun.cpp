@@ -4,16 +4,16 @@
 #include "cards/pagetarget.h"
 #include "cards/pdfdestination.h"
 #include "cards/pdfsheets.h"
-#include "cards/printcards.h"
 #include "cli/commandline.h"
 #include "list/buzzwordfile.h"
 #include "list/buzzwordlist.h"
 #include "list/filefailure.h"
 #include "list/listlocation.h"
-#include "surface/printersurface.h"
+#include "run/sheetrun.h"
 #include "surface/sheetpaper.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -25,11 +25,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+void say(const QString &text);
+
 int fail(const QString &reason)
 {
-    QString line = u"%1: %2"_s.arg(QCoreApplication::applicationFilePath().section(u'/', -1), reason);
-    line.replace(u'\n', u' ');
-    std::fputs(qPrintable(line + u'\n'), stderr);
+    say(reason);
     return 1;
 }
 
@@ -48,15 +48,85 @@ bool writeToStandardOutput(const QByteArray &bytes)
     return true;
 }
 
+void say(const QString &text)
+{
+    QString line = u"%1: %2"_s.arg(QCoreApplication::applicationFilePath().section(u'/', -1), text);
+    line.replace(u'\n', u' ');
+    std::fputs(qPrintable(line + u'\n'), stderr);
+}
+
+// "sheet 12 of 1000" on the terminal while a long run goes on: one line,
+// written over, gone at the end. Nothing when standard error is not a terminal.
+class TerminalProgress
+{
+public:
+    TerminalProgress() : m_terminal(isatty(fileno(stderr)) == 1) { m_clock.start(); }
+
+    void show(int sheet, int sheets)
+    {
+        if (!m_terminal || m_clock.elapsed() < ShowAfterMs)
+            return;
+        std::fprintf(stderr, "\rsheet %d of %d", sheet, sheets);
+        std::fflush(stderr);
+        m_shown = true;
+    }
+    // Clears the line before anything else is written on it.
+    void clear()
+    {
+        if (!m_shown)
+            return;
+        std::fputs("\r\033[K", stderr);
+        std::fflush(stderr);
+        m_shown = false;
+    }
+
+private:
+    static constexpr qint64 ShowAfterMs = 1000;
+    bool m_terminal;
+    bool m_shown = false;
+    QElapsedTimer m_clock;
+};
+
+// Every sheet is accounted for: printed, waiting in a paused queue (said
+// once), or a line saying why not. Exit status 1 when any sheet failed.
 int printSheets(const CommandLine &command, const SheetContent &content)
 {
-    for (int sheet = 1; sheet <= command.copies; ++sheet) {
-        const QString job = QCoreApplication::translate("frmMain", "Quibbleton sheet %1 of %2").arg(sheet).arg(command.copies);
-        PageTarget printer([&] { return PrinterSurface::openDefaultPrinter(job, command.paper); });
-        if (const QString failure = PrintCards(printer, content); !failure.isEmpty())
-            return fail(u"sheet %1 of %2 was not printed: %3"_s.arg(sheet).arg(command.copies).arg(failure));
-    }
-    return 0;
+    const QString job = QCoreApplication::translate("frmMain", "Quibbleton sheet %1 of %2");
+    SheetRun run({command.copies, [job](int sheet, int of) { return job.arg(sheet).arg(of); }, command.paper},
+                 content);
+    TerminalProgress progress;
+    bool anyFailed = false;
+    bool pausedSaid = false;
+    QObject::connect(&run, &SheetRun::sheetStarted, &run, [&](int sheet, int of) { progress.show(sheet, of); });
+    QObject::connect(&run, &SheetRun::sheetEnded, &run, [&](const SheetOutcome &outcome) {
+        switch (outcome.kind) {
+        case SheetOutcome::Kind::Sent:
+        case SheetOutcome::Kind::Cancelled:
+            break;
+        case SheetOutcome::Kind::Waiting:
+            if (!pausedSaid) {
+                pausedSaid = true;
+                progress.clear();
+                QString text = u"the printer %1 is paused; the sheets wait in its queue until it is resumed"_s.arg(
+                    outcome.printer);
+                if (!outcome.queueMessage.isEmpty())
+                    text += u" (%1)"_s.arg(outcome.queueMessage);
+                say(text);
+            }
+            break;
+        case SheetOutcome::Kind::Failed:
+            anyFailed = true;
+            progress.clear();
+            say(u"sheet %1 of %2 was not printed: %3"_s.arg(outcome.sheet).arg(outcome.sheets).arg(outcome.reason));
+            break;
+        }
+    });
+    QObject::connect(&run, &SheetRun::finished, qApp, [&] {
+        progress.clear();
+        QCoreApplication::exit(anyFailed ? 1 : 0);
+    });
+    run.start();
+    return QCoreApplication::exec();
 }
 
 } // namespace
@@ -108,16 +178,22 @@ int runSheetsCommand(const CommandLine &command, int &argc, char **argv)
     if (command.action == CommandLine::Action::Print)
         return printSheets(command, content);
     const QPageSize paper = command.paper.isValid() ? command.paper : paperForSheets();
+    TerminalProgress progress;
+    const auto sheetDone = [&](int sheet) { progress.show(sheet, command.copies); };
     if (toStandardOutput) {
         QByteArray document;
-        if (const QString failure = PdfSheetsDocument(document, command.copies, content, pageForSheets(paper)); !failure.isEmpty())
+        const QString failure = PdfSheetsDocument(document, command.copies, content, pageForSheets(paper), sheetDone);
+        progress.clear();
+        if (!failure.isEmpty())
             return fail(u"the PDF document was not made: %1"_s.arg(failure));
         if (!writeToStandardOutput(document))
             return fail(u"the PDF document could not be written to standard output: %1"_s.arg(fileFailureReason(errno)));
         return 0;
     }
-    if (const QString failure = SavePdfSheets(command.pdfFile, command.copies, content, pageForSheets(paper), listPath);
-        !failure.isEmpty())
+    const QString failure =
+        SavePdfSheets(command.pdfFile, command.copies, content, pageForSheets(paper), listPath, sheetDone);
+    progress.clear();
+    if (!failure.isEmpty())
         return fail(failure);
     return 0;
 }

@@ -14,7 +14,7 @@
 #include "forms/playwindow.h"
 #include "forms/preview.h"
 #include "forms/previewtarget.h"
-#include "forms/printrun.h"
+#include "forms/printprogress.h"
 #include "forms/stepkeys.h"
 #include "forms/updown.h"
 #include "forms/windowaccessible.h"
@@ -25,10 +25,12 @@
 #include "list/filefailure.h"
 #include "list/listlocation.h"
 #include "list/typedpath.h"
+#include "run/sheetrun.h"
 #include "surface/printersurface.h"
 #include "surface/sheetpaper.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDropEvent>
@@ -110,7 +112,7 @@ QPushButton *button(QWidget *parent, const char *objectName, const QString &capt
 frmMain::frmMain(Dialogs &dialogs, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_dialogs(dialogs), m_serviceTimeout(PrintServiceTimeout)
+      m_dialogs(dialogs), m_serviceTimeout(PrintServiceDeadline)
 {
     setObjectName(u"frmMain"_s);
     setWindowTitle(tr("Quibbleton"));
@@ -442,6 +444,17 @@ void frmMain::tellAboutGivenFile(const QString &path)
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
+    // A run ends first: the sheet in flight gets at most its deadline, then
+    // the window closes for real, with no box on the way.
+    if (m_run) {
+        m_closeAfterRun = true;
+        m_run->cancel();
+        if (!m_progress)
+            showProgress();
+        m_progress->reject(); // "Cancelling…"
+        event->ignore();
+        return;
+    }
     if (!mayCloseWithPendingEdits()) {
         event->ignore();
         return;
@@ -473,8 +486,6 @@ bool frmMain::mayCloseWithPendingEdits()
 void frmMain::Form_Unload()
 {
     SaveBuzzwordPath();
-    if (m_run)
-        m_run->cancel();
     if (m_preview)
         m_preview->close();
     QCoreApplication::quit();
@@ -736,37 +747,147 @@ void frmMain::btnPrint_Click()
 void frmMain::printCommand(bool preview)
 {
     if (m_run)
-        return; // a run is going on: this click came through the keyboard's back door
+        return; // a run is going on: this came through a shortcut of the window
     // Repeats, an empty entry and "Bite Me" can never fill a square.
     if (RefuseShortList(m_buzzwords, m_dialogs))
         return;
-    setCursor(Qt::WaitCursor);
     if (preview) {
+        setCursor(Qt::WaitCursor);
         PrintCards(u"Form"_s);
+        unsetCursor();
     } else {
-        const int sheets = copiesWanted();
-        m_pausedPrinter.clear();
-        m_pausedShown = false;
-        PrintRun run(*this);
-        m_run = &run;
-        run.run(sheets, [this, sheets](int sheet) {
-            m_sheetFailed = false;
-            PrintCards(u"Printer"_s, tr("Quibbleton sheet %1 of %2").arg(sheet).arg(sheets));
-            if (!m_sheetFailed && !m_pausedPrinter.isEmpty() && !m_pausedShown) {
-                m_pausedShown = true;
-                m_dialogs.message({tr("Quibbleton"),
-                                   tr("The printer %1 is paused. The sheets wait in its queue until it is resumed.")
-                                       .arg(m_pausedPrinter),
-                                   m_pausedMessage, MessageRequest::Icon::Information});
-            }
-        });
-        m_run = nullptr;
+        startPrintRun(copiesWanted());
     }
+}
+
+void frmMain::startPrintRun(int sheets)
+{
+    if (sheets < 1)
+        return;
+    setCursor(Qt::WaitCursor);
+    m_pausedShown = false;
+    m_closeAfterRun = false;
+    SheetRequest request{sheets, [](int sheet, int of) { return tr("Quibbleton sheet %1 of %2").arg(sheet).arg(of); },
+                         {}};
+    m_run = new SheetRun(std::move(request), sheetContent(), this);
+    m_run->setDeadline(m_serviceTimeout);
+    connect(m_run, &SheetRun::sheetStarted, this, [this](int sheet, int of) {
+        if (m_progress)
+            m_progress->showSheet(sheet, of);
+    });
+    connect(m_run, &SheetRun::sheetEnded, this, &frmMain::sheetEnded);
+    connect(m_run, &SheetRun::finished, this, &frmMain::printRunFinished);
+    refuseInput(true);
+    m_progressDelay.setSingleShot(true);
+    m_progressDelay.setInterval(ProgressDelay);
+    connect(&m_progressDelay, &QTimer::timeout, this, &frmMain::showProgress, Qt::UniqueConnection);
+    m_progressDelay.start();
+    m_run->start();
+}
+
+void frmMain::refuseInput(bool refuse)
+{
+    if (refuse) {
+        m_focusBeforeRun = QApplication::focusWidget();
+        // Disabled controls drop clicks and keys (nothing is kept for later);
+        // the windows this one owns are left alone.
+        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isWindow() && child->isEnabled()) {
+                child->setEnabled(false);
+                m_refusing.append(child);
+            }
+        }
+        for (QAction *action : m_sheetMenu->actions())
+            action->setEnabled(false);
+        return;
+    }
+    for (const QPointer<QWidget> &child : std::as_const(m_refusing)) {
+        if (child)
+            child->setEnabled(true);
+    }
+    m_refusing.clear();
+    for (QAction *action : m_sheetMenu->actions())
+        action->setEnabled(true);
+    if (m_focusBeforeRun && isAncestorOf(m_focusBeforeRun))
+        m_focusBeforeRun->setFocus();
+}
+
+void frmMain::showProgress()
+{
+    if (!m_run)
+        return;
+    if (!m_progress) {
+        m_progress = new PrintProgress(this);
+        connect(m_progress, &PrintProgress::cancelRequested, m_run, &SheetRun::cancel);
+    }
+    if (!m_progress->cancelling())
+        m_progress->showSheet(std::max(m_run->sheetsStarted(), 1), m_run->sheets());
+    m_progress->show();
+    m_progress->raise();
+}
+
+void frmMain::messageDuringRun(const MessageRequest &request)
+{
+    // The box comes alone, on top; the progress shows again only if the run
+    // goes on for a while after it.
+    m_progressDelay.stop();
+    if (m_progress)
+        m_progress->hide();
+    m_dialogs.message(request);
+    if (m_run && m_run->isRunning())
+        m_progressDelay.start();
+}
+
+void frmMain::sheetEnded(const SheetOutcome &outcome)
+{
+    if (m_closeAfterRun)
+        return; // the user has closed the window: no box comes any more
+    switch (outcome.kind) {
+    case SheetOutcome::Kind::Sent:
+    case SheetOutcome::Kind::Cancelled:
+        return;
+    case SheetOutcome::Kind::Waiting:
+        if (m_pausedShown)
+            return;
+        m_pausedShown = true;
+        messageDuringRun({tr("Quibbleton"),
+                          tr("The printer %1 is paused. The sheets wait in its queue until it is resumed.")
+                              .arg(outcome.printer),
+                          outcome.queueMessage, MessageRequest::Icon::Information});
+        return;
+    case SheetOutcome::Kind::Failed:
+        break;
+    }
+    QString reason = outcome.reason;
+    if (outcome.failure == SheetOutcome::Failure::NoPrinter)
+        reason += u'\n'
+                  + tr("The sheets can be saved as a PDF file instead: choose \"Save as PDF…\" "
+                       "from the menu of \"Generate Hardcopy\" (right-click it), or press %1.")
+                        .arg(m_savePdf->shortcut().toString(QKeySequence::NativeText));
+    messageDuringRun({tr("Quibbleton"), tr("Error"), reason, MessageRequest::Icon::Critical});
+}
+
+void frmMain::printRunFinished()
+{
+    m_progressDelay.stop();
+    if (m_progress) {
+        m_progress->hide();
+        m_progress->deleteLater();
+    }
+    if (m_run)
+        m_run->deleteLater();
+    m_run = nullptr;
+    refuseInput(false);
     unsetCursor();
+    emit printRunEnded();
+    if (m_closeAfterRun)
+        close();
 }
 
 void frmMain::SaveSheetsAsPdf()
 {
+    if (m_run)
+        return;
     if (RefuseShortList(m_buzzwords, m_dialogs))
         return;
     const QString folder = pdfChooserFolder(m_pdfFolder);
@@ -819,32 +940,17 @@ SheetContent frmMain::sheetContent() const
     return {txtHeader->text(), txtFooter->text(), m_buzzwords, cardRandom()};
 }
 
-void frmMain::PrintCards(const QString &target, const QString &jobName)
+void frmMain::PrintCards(const QString &target)
 {
-    QString failure;
     if (target == u"Printer"_s) {
-        PageTarget printer([&]() -> std::unique_ptr<PrinterPage> {
-            try {
-                auto page = PrinterSurface::openDefaultPrinter(jobName, {}, m_serviceTimeout);
-                if (page->queueState().stopped) {
-                    m_pausedPrinter = page->printer().printerName();
-                    m_pausedMessage = page->queueState().stateMessage;
-                }
-                return page;
-            } catch (const NoDefaultPrinter &none) {
-                throw SurfaceError(none.reason() + u'\n'
-                                   + tr("The sheets can be saved as a PDF file instead: choose \"Save as PDF…\" "
-                                        "from the menu of \"Generate Hardcopy\" (right-click it), or press %1.")
-                                         .arg(m_savePdf->shortcut().toString(QKeySequence::NativeText)));
-            }
-        });
-        failure = ::PrintCards(printer, sheetContent());
-    } else {
-        WindowPreview preview(*this);
-        failure = ::PrintCards(preview, sheetContent());
-        if (m_preview)
-            m_preview->update();
+        if (!m_run)
+            startPrintRun(1);
+        return;
     }
+    WindowPreview preview(*this);
+    const QString failure = ::PrintCards(preview, sheetContent());
+    if (m_preview)
+        m_preview->update();
     if (!failure.isEmpty())
         showSheetError(failure);
 }
@@ -862,7 +968,6 @@ void frmMain::showPreview()
 
 void frmMain::showSheetError(const QString &reason)
 {
-    m_sheetFailed = true;
     m_dialogs.message({tr("Quibbleton"), tr("Error"), reason, MessageRequest::Icon::Critical});
 }
 

@@ -8,11 +8,14 @@
 #include "cards/sheetcontent.h"
 #include "forms/dialogs.h"
 #include "forms/preview.h"
+#include "forms/printprogress.h"
+#include "run/sheetrun.h"
 #include "forms/widgetwindow.h"
 #include "list/buzzwordlist.h"
 #include "list/listdocument.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <QWidget>
 #include <chrono>
@@ -26,7 +29,9 @@ class QLineEdit;
 class QListView;
 class QPushButton;
 class QTabWidget;
-class PrintRun;
+
+
+
 class UpDown;
 class EarlyListRead;
 
@@ -53,11 +58,15 @@ public:
     Preview *preview() const { return m_preview; }
     // How long a sheet waits for a print service that does not answer.
     void setPrintServiceTimeout(std::chrono::milliseconds timeout) { m_serviceTimeout = timeout; }
+    // A print run is going on: the window takes no input meanwhile.
+    bool printing() const { return m_run != nullptr; }
+    // How long a run goes before its progress dialog shows.
+    static constexpr std::chrono::milliseconds ProgressDelay{500};
 
-    // One sheet: exactly "Printer" prints it on the default printer as the
-    // job `jobName`; any other target draws it in the preview window. A
-    // failure shows the "Error" box.
-    void PrintCards(const QString &target, const QString &jobName = {});
+    // One sheet: exactly "Printer" starts a run of one sheet on the default
+    // printer; any other target draws it in the preview window. A failure
+    // shows the "Error" box.
+    void PrintCards(const QString &target);
     // Shows the preview window blank: created when it is closed, cleared when open.
     void showPreview();
     // What a sheet shows now: the texts of txtHeader and txtFooter and the list.
@@ -81,6 +90,10 @@ public slots:
     // Opens a window with one card to play on screen.
     void mnuPlay_Click();
 
+signals:
+    // The print run has ended: every sheet sent, failed, or cancelled.
+    void printRunEnded();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -94,6 +107,15 @@ private:
     // The "Error" box, with the reason as added detail.
     void showSheetError(const QString &reason);
     int copiesWanted() const;
+    // The sheets on the default printer, one after the other, without holding up this thread.
+    void startPrintRun(int sheets);
+    void sheetEnded(const SheetOutcome &outcome);
+    void printRunFinished();
+    // While a run goes on, the window's controls drop input; its other windows do not.
+    void refuseInput(bool refuse);
+    void showProgress();
+    // A box during a run: the progress dialog steps aside while it is open.
+    void messageDuringRun(const MessageRequest &request);
     // Preview: one sheet in the preview window; else the copies on the printer.
     void printCommand(bool preview);
     QAction *addSheetCommand(const char *objectName, const QString &caption, std::function<void()> run,
@@ -130,11 +152,13 @@ private:
     QString m_pdfFolder; // where the last PDF was saved
     QString m_unusableLocation; // a location given at start that can hold no list: not remembered
     std::chrono::milliseconds m_serviceTimeout;
-    PrintRun *m_run = nullptr;   // the run going on, if any
-    bool m_sheetFailed = false;
-    QString m_pausedPrinter;     // the paused queue the run's sheets wait in
-    QString m_pausedMessage;
-    bool m_pausedShown = false;
+    QPointer<SheetRun> m_run;          // the run going on, if any
+    QPointer<PrintProgress> m_progress;
+    QTimer m_progressDelay;
+    QList<QPointer<QWidget>> m_refusing; // the controls a run disabled
+    QPointer<QWidget> m_focusBeforeRun;
+    bool m_pausedShown = false;        // the run told the user its queue is paused
+    bool m_closeAfterRun = false;      // the user closed the window during a run
 
     QTabWidget *SSTab1 = nullptr;
     QLineEdit *txtHeader = nullptr;

@@ -3,7 +3,7 @@
 // service runs, and the state of a queue. Qt's print support cannot tell
 // that a queue refuses jobs, or that it is paused and holds them. These calls
 // block while the service does not answer: make them off the user-interface
-// thread (printservicecall.h).
+// thread (a print run does).
 
 #include <QString>
 

@@ -19,42 +19,40 @@ QPageSize PrinterSurface::defaultPrinterPaper()
 }
 
 std::unique_ptr<PrinterSurface> PrinterSurface::openDefaultPrinter(const QString &documentName,
-                                                                   const QPageSize &paper,
-                                                                   std::chrono::milliseconds timeout)
+                                                                   const QPageSize &paper)
 {
-    return callPrintService<std::unique_ptr<PrinterSurface>>(
-        [documentName, paper, timeout] {
-            if (!printServiceRunning())
-                throw NoDefaultPrinter(tr("The print service is not running."));
-            // Without a printer QPrinter silently becomes a PDF writer: check first.
-            const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-            if (info.isNull())
-                throw NoDefaultPrinter(tr("No default printer is set up."));
-            // Qt takes a job for a queue that refuses jobs without a word and
-            // drops it. A paused or stopped queue that accepts jobs holds them
-            // until it is resumed: the sheets go to it.
-            const QueueState queue = queryQueue(info.printerName());
-            if (!queue.accepting)
-                throw SurfaceError(tr("The printer %1 is not accepting jobs.").arg(info.printerName()));
-            auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-            if (!printer->isValid())
-                throw SurfaceError(tr("The printer %1 cannot be used.").arg(info.printerName()));
-            // Otherwise QPrinter takes A4 even on a Letter queue.
-            const QPageSize printerPaper = info.defaultPageSize();
-            if (paper.isValid())
-                printer->setPageSize(paper);
-            else if (printerPaper.isValid())
-                printer->setPageSize(printerPaper);
-            printer->setDocName(documentName);
-            auto surface = std::make_unique<PrinterSurface>(std::move(printer), timeout);
-            surface->m_queue = queue;
-            return surface;
-        },
-        timeout);
+    if (!printServiceRunning())
+        throw NoDefaultPrinter(tr("The print service is not running."));
+    // Without a printer QPrinter silently becomes a PDF writer: check first.
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        throw NoDefaultPrinter(tr("No default printer is set up."));
+    // Qt takes a job for a queue that refuses jobs without a word and
+    // drops it. A paused or stopped queue that accepts jobs holds them
+    // until it is resumed: the sheets go to it.
+    const QueueState queue = queryQueue(info.printerName());
+    if (!queue.accepting) {
+        QString reason = tr("The printer %1 is not accepting jobs.").arg(info.printerName());
+        if (!queue.stateMessage.isEmpty())
+            reason += u'\n' + queue.stateMessage;
+        throw QueueNotAccepting(reason);
+    }
+    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    if (!printer->isValid())
+        throw SurfaceError(tr("The printer %1 cannot be used.").arg(info.printerName()));
+    // Otherwise QPrinter takes A4 even on a Letter queue.
+    const QPageSize printerPaper = info.defaultPageSize();
+    if (paper.isValid())
+        printer->setPageSize(paper);
+    else if (printerPaper.isValid())
+        printer->setPageSize(printerPaper);
+    printer->setDocName(documentName);
+    auto surface = std::make_unique<PrinterSurface>(std::move(printer));
+    surface->m_queue = queue;
+    return surface;
 }
 
-PrinterSurface::PrinterSurface(std::unique_ptr<QPrinter> printer, std::chrono::milliseconds timeout)
-    : m_printer(std::move(printer)), m_timeout(timeout)
+PrinterSurface::PrinterSurface(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer))
 {
 }
 
@@ -138,17 +136,15 @@ void PrinterSurface::draw(const Call &call)
 
 void PrinterSurface::EndDoc()
 {
-    // The page that goes to the service takes the printer and the calls
-    // along: should the service stop answering, it finishes alone.
-    auto page = std::make_shared<PrinterSurface>(std::move(m_printer), m_timeout);
-    page->m_calls = std::move(m_calls);
-    page->m_scale = m_scale;
-    m_calls.clear();
-    callPrintService<void>([page = std::move(page)] { page->send(); }, m_timeout);
-}
-
-void PrinterSurface::send()
-{
+    if (m_take) {
+        auto page = std::make_unique<PrinterSurface>(std::move(m_printer));
+        page->m_calls = std::move(m_calls);
+        page->m_scale = m_scale;
+        page->m_queue = m_queue;
+        m_calls.clear();
+        m_take(std::move(page));
+        return;
+    }
     if (!m_painter.begin(m_printer.get()))
         throw SurfaceError(tr("The printer %1 did not accept the job.").arg(m_printer->printerName()));
     const double devicePerTwip = m_printer->resolution() / TwipsPerInch * m_scale;

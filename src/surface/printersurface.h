@@ -4,18 +4,16 @@
 // EndDoc, which starts the job, draws the page and sends it: once a CUPS job
 // has begun Qt cannot take it back, so a sheet that fails part-way must not
 // have started one. Abort drops the kept calls and nothing is sent.
-// Opening the printer and sending the page talk to the print service off
-// this thread (printservicecall.h), so a service that stops answering never
-// freezes the window.
+// Opening the printer and EndDoc talk to the print service and block while
+// it does not answer: a caller with windows to keep alive makes them off its
+// user-interface thread (a print run does).
 
 #include "surface/cupsqueue.h"
 #include "surface/paintersurface.h"
 
-#include "surface/printservicecall.h"
-
 #include <QPainter>
 #include <QPrinter>
-#include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,22 +24,28 @@ public:
     using SurfaceError::SurfaceError;
 };
 
+// The default queue is there but refuses jobs (cupsreject); the reason
+// names it and gives CUPS's own words on why, if any.
+class QueueNotAccepting : public SurfaceError
+{
+public:
+    using SurfaceError::SurfaceError;
+};
+
 class PrinterSurface : public PainterSurface, public PrinterPage
 {
 public:
     // The system's default printer, on `paper` when it is valid, else on the
     // printer's own default paper. Throws NoDefaultPrinter when no default
-    // printer is set up, SurfaceError when the queue refuses jobs or the
-    // print service does not run or answer within `timeout`.
-    static std::unique_ptr<PrinterSurface> openDefaultPrinter(
-        const QString &documentName, const QPageSize &paper = {},
-        std::chrono::milliseconds timeout = PrintServiceTimeout);
+    // printer is set up or the print service does not run, QueueNotAccepting
+    // when the queue refuses jobs, SurfaceError when the printer cannot be used.
+    static std::unique_ptr<PrinterSurface> openDefaultPrinter(const QString &documentName,
+                                                              const QPageSize &paper = {});
     // The default printer's own paper; invalid when there is no default
     // printer or it names none.
     static QPageSize defaultPrinterPaper();
 
-    explicit PrinterSurface(std::unique_ptr<QPrinter> printer,
-                            std::chrono::milliseconds timeout = PrintServiceTimeout);
+    explicit PrinterSurface(std::unique_ptr<QPrinter> printer);
     ~PrinterSurface() override;
 
     double ScaleWidth() const override;
@@ -52,6 +56,11 @@ public:
     void EndDoc() override;
     void Abort() override;
     void SetDrawingScale(double factor) override;
+
+    // EndDoc hands the finished page to `take` instead of sending it: the
+    // caller sends it (EndDoc on the page it got) where blocking does no harm.
+    using PageTaker = std::function<void(std::unique_ptr<PrinterSurface> page)>;
+    void handOverAtEndDoc(PageTaker take) { m_take = std::move(take); }
 
     QPrinter &printer() { return *m_printer; }
     // The queue as the print service described it when the printer was opened.
@@ -75,15 +84,13 @@ private:
         int drawWidth = 1;
         int drawStyle = 0;
     };
-    // Starts the job, draws the kept calls and sends the page; runs off the window's thread.
-    void send();
     void keep(Call call);
     void draw(const Call &call);
 
     std::unique_ptr<QPrinter> m_printer;
-    std::chrono::milliseconds m_timeout;
     QPainter m_painter;
     std::vector<Call> m_calls;
     double m_scale = 1;
     QueueState m_queue;
+    PageTaker m_take;
 };

@@ -910,6 +910,8 @@ void tst_frmMain::copiesPrintOneSheetEach()
     f.dialogs.onMessage = [&](const MessageRequest &) { pointerWhileShown.append(window.cursor().shape()); };
 
     QTest::mouseClick(f.find<QPushButton>("btnPrint"), Qt::LeftButton);
+    // The run goes on while the window handles its events.
+    QTRY_VERIFY_WITH_TIMEOUT(!window.printing(), 30000);
     // Three sheets attempted, each failing with the reason (no print service
     // answers at CUPS_SERVER here), the pointer busy meanwhile.
     QCOMPARE(f.dialogs.messages.size(), 3);

@@ -293,9 +293,9 @@ bool PrivateCups::setDefault(const QString &name)
     return true;
 }
 
-bool PrivateCups::reject(const QString &name)
+bool PrivateCups::reject(const QString &name, const QString &reason)
 {
-    return runTool(u"cupsreject"_s, {u"-r"_s, u"rejecting jobs for a test"_s, name});
+    return runTool(u"cupsreject"_s, {u"-r"_s, reason, name});
 }
 
 bool PrivateCups::accept(const QString &name)

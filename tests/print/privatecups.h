@@ -55,7 +55,8 @@ public:
     bool removeQueue(const QString &name);
     // Also sets LPDEST, which wins over the scheduler's own default.
     bool setDefault(const QString &name);
-    bool reject(const QString &name);
+    // Refuses jobs (cupsreject) with `reason` as the queue's state message.
+    bool reject(const QString &name, const QString &reason = QStringLiteral("rejecting jobs for a test"));
     bool accept(const QString &name);
     // Pauses the queue (cupsdisable) with `reason` as its state message: it
     // takes jobs and holds them. resume() lets them go to the printer.

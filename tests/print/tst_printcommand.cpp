@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QProgressDialog>
+#include "forms/printprogress.h"
 #include <QTimer>
 #include <QPushButton>
 #include <QSet>
@@ -203,6 +203,8 @@ void tst_PrintCommand::openWindow(MainWindowFixture &f, int copies, const QStrin
 void tst_PrintCommand::clickPrint(MainWindowFixture &f)
 {
     QTest::mouseClick(f.find<QPushButton>("btnPrint"), Qt::LeftButton);
+    // The run goes on while the window handles its events; wait for its end.
+    QTRY_VERIFY_WITH_TIMEOUT(!f.window->printing(), 60000);
 }
 
 QStringList tst_PrintCommand::possibleSheetFiles(const MainWindowFixture &f) const
@@ -330,7 +332,7 @@ void tst_PrintCommand::unusablePrinterShowsTheErrorBox_data()
         << u"No default printer is set up.\nThe sheets can be saved as a PDF file instead: choose \"Save as PDF…\" "
            u"from the menu of \"Generate Hardcopy\" (right-click it), or press Ctrl+Shift+S."_s;
     QTest::newRow("queue not accepting jobs")
-        << true << u"The printer %1 is not accepting jobs."_s.arg(PrivateCups::DefaultQueue);
+        << true << u"The printer %1 is not accepting jobs.\nMaintenance until noon"_s.arg(PrivateCups::DefaultQueue);
 }
 
 void tst_PrintCommand::unusablePrinterShowsTheErrorBox()
@@ -339,7 +341,7 @@ void tst_PrintCommand::unusablePrinterShowsTheErrorBox()
     QFETCH(QString, reason);
 
     if (anyQueue) {
-        QVERIFY2(cups.reject(PrivateCups::DefaultQueue), qPrintable(cups.lastError()));
+        QVERIFY2(cups.reject(PrivateCups::DefaultQueue, u"Maintenance until noon"_s), qPrintable(cups.lastError()));
     } else {
         QVERIFY2(cups.startEmpty(), qPrintable(cups.lastError()));
         QCOMPARE(QPrinterInfo::availablePrinterNames(), QStringList());
@@ -648,8 +650,9 @@ void tst_PrintCommand::doubleClickPrintsOnce()
 
 // A run of 25 whose first sheet waits for a print service that does not
 // answer: the window goes on handling events, the progress dialog shows
-// the sheet under way, and Cancel ends the run once that sheet is done,
-// never half way through it.
+// the sheet under way, and Cancel is final: the dialog says "Cancelling…"
+// until that sheet has ended, the sheet not yet handed to the service is
+// dropped without a box, and no other follows.
 void tst_PrintCommand::cancelStopsBeforeTheNextSheet()
 {
     MainWindowFixture f;
@@ -658,21 +661,26 @@ void tst_PrintCommand::cancelStopsBeforeTheNextSheet()
         return;
     frmMain &window = *f.window;
     QString shownLabel;
-    bool wasModal = false;
+    QString labelAfterCancel;
+    bool wasModal = true;
+    bool cancelEnabledAfter = true;
     bool cancelled = false;
     QTimer watch;
     watch.setInterval(20);
     connect(&watch, &QTimer::timeout, this, [&] {
         // Runs only while the window's thread handles events.
-        auto *progress = window.findChild<QProgressDialog *>(u"dlgPrintProgress"_s);
+        auto *progress = window.findChild<PrintProgress *>(u"dlgPrintProgress"_s);
         if (cancelled || !progress || !progress->isVisible())
             return;
         cancelled = true;
         shownLabel = progress->labelText();
-        wasModal = progress->windowModality() == Qt::WindowModal;
-        auto *cancel = progress->findChild<QPushButton *>();
+        wasModal = progress->isModal() || progress->windowModality() != Qt::NonModal;
+        auto *cancel = progress->findChild<QPushButton *>(u"btnCancelPrint"_s);
         if (cancel)
             QTest::mouseClick(cancel, Qt::LeftButton);
+        // Until the sheet in flight has ended, the dialog says so and cannot be cancelled twice.
+        labelAfterCancel = progress->labelText();
+        cancelEnabledAfter = !cancel || cancel->isEnabled() || !progress->isVisible();
         cups.continueScheduler();
     });
     QVERIFY(cups.suspendScheduler());
@@ -682,20 +690,21 @@ void tst_PrintCommand::cancelStopsBeforeTheNextSheet()
     if (!cancelled)
         cups.continueScheduler();
     QVERIFY2(cancelled, "no progress dialog showed");
-    QVERIFY(wasModal);
+    QVERIFY2(!wasModal, "the progress dialog blocks the program's other windows");
     QCOMPARE(shownLabel, u"Printing sheet 1 of 25"_s);
+    QCOMPARE(labelAfterCancel, u"Cancelling…"_s);
+    QVERIFY(!cancelEnabledAfter);
     QCOMPARE(f.dialogs.messages.size(), 0);
-    // The sheet under way finishes, and no other follows.
-    const QStringList jobs = cups.waitForJobs(1, JobTimeout);
-    QCOMPARE(jobs.size(), 1);
-    QTest::qWait(int(QuietTime.count()));
-    QCOMPARE(cups.printedJobs(), jobs);
+    QVERIFY(cups.noJobArrives(QuietTime));
     QCOMPARE(cups.pendingJobs(), QStringList());
-    const QStringList problems = sheetProblems(onlyPage(jobs.first()), PageGeometry::ofDefaultPrinter(),
-                                               {Header, Footer, {}, Buzzwords});
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
-    auto *progress = window.findChild<QProgressDialog *>(u"dlgPrintProgress"_s);
+    // The window takes typing again.
+    auto *header = f.find<QLineEdit>("txtHeader");
+    QVERIFY(header->isEnabled());
+    header->setFocus();
+    QTest::keyClicks(header, u" again"_s);
+    QCOMPARE(header->text(), Header + u" again"_s);
+    auto *progress = window.findChild<PrintProgress *>(u"dlgPrintProgress"_s);
     QVERIFY(!progress || !progress->isVisible());
 }
 

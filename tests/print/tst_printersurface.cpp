@@ -304,7 +304,7 @@ void tst_PrinterSurface::noDefaultPrinterIsAnError()
 // the job. The page asks CUPS first, so the sheet fails with the reason.
 void tst_PrinterSurface::rejectingQueueIsReported()
 {
-    QVERIFY2(cups.reject(PrivateCups::DefaultQueue), qPrintable(cups.lastError()));
+    QVERIFY2(cups.reject(PrivateCups::DefaultQueue, u"Maintenance until noon"_s), qPrintable(cups.lastError()));
     const QStringList jobsBefore = cups.finishedJobs();
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     QCOMPARE(info.printerName(), PrivateCups::DefaultQueue);
@@ -312,7 +312,9 @@ void tst_PrinterSurface::rejectingQueueIsReported()
 
     PrinterHost host;
     host.printSheet();
-    QCOMPARE(host.errors, QStringList{u"The printer %1 is not accepting jobs."_s.arg(PrivateCups::DefaultQueue)});
+    // CUPS's own reason comes along.
+    QCOMPARE(host.errors,
+             QStringList{u"The printer %1 is not accepting jobs.\nMaintenance until noon"_s.arg(PrivateCups::DefaultQueue)});
     QVERIFY(host.pages.isEmpty());
     QVERIFY(cups.noJobArrives(QuietTime));
     QCOMPARE(cups.pendingJobs(), QStringList());

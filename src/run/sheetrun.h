@@ -1,0 +1,85 @@
+#pragma once
+// One run of sheets on the default printer: the sheets one after the other,
+// each reported as a SheetOutcome when it ends. Nothing here blocks the
+// thread that runs it: opening the printer and sending a page (which wait
+// for as long as the print service does not answer) go to a thread of their
+// own, and a sheet whose step takes longer than the deadline fails with "The
+// print service is not answering."; the step is left to finish alone.
+//
+// Cancel lets the sheet in flight end (it prints if it can, but never fails
+// in the user's face) and starts no other. The next sheet begins only after
+// the listeners of sheetEnded have returned, so a listener may ask the user
+// something first.
+
+#include "cards/sheetcontent.h"
+#include "run/sheetoutcome.h"
+
+#include <QObject>
+#include <QPageSize>
+#include <QPointer>
+#include <QTimer>
+
+#include <chrono>
+#include <exception>
+#include <functional>
+#include <memory>
+
+class PrinterSurface;
+class QFutureWatcherBase;
+
+inline constexpr std::chrono::milliseconds PrintServiceDeadline{15000};
+
+struct SheetRequest
+{
+    int sheets = 0;
+    // The print job's name of each sheet.
+    std::function<QString(int sheet, int sheets)> jobName;
+    QPageSize paper; // invalid: the printer's own
+};
+
+class SheetRun : public QObject
+{
+    Q_OBJECT
+public:
+    SheetRun(SheetRequest request, const SheetContent &content, QObject *parent = nullptr);
+    ~SheetRun() override;
+
+    // How long one step of a sheet may wait for the print service.
+    void setDeadline(std::chrono::milliseconds deadline) { m_deadline.setInterval(deadline); }
+
+    void start();
+    void cancel();
+    bool isRunning() const { return m_running; }
+    bool isCancelled() const { return m_cancelled; }
+    int sheets() const { return m_request.sheets; }
+    // The sheet begun last; 0 before the first.
+    int sheetsStarted() const { return m_sheet; }
+
+    static QString notAnswering();
+
+signals:
+    void sheetStarted(int sheet, int sheets);
+    void sheetEnded(const SheetOutcome &outcome);
+    // After the last sheet, or the one in flight when cancelled.
+    void finished();
+
+private:
+    void startSheet();
+    void opened();
+    void sent();
+    void deadlinePassed();
+    void failSheet(const std::exception_ptr &thrown);
+    void endSheet(SheetOutcome outcome);
+    SheetOutcome outcome(SheetOutcome::Kind kind) const;
+    // Stops watching the step in flight; it finishes alone.
+    void dropStep();
+
+    SheetRequest m_request;
+    SheetContent m_content;
+    QTimer m_deadline;
+    QPointer<QFutureWatcherBase> m_step;
+    SheetOutcome m_sending; // what the sheet being sent becomes once sent
+    int m_sheet = 0;
+    bool m_running = false;
+    bool m_cancelled = false;
+};
