@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Quibbleton and builds it, then:
-#   scripts/setup.sh          starts the program
+#   scripts/setup.sh          builds the program alone and starts it (without
+#                             a display: says how to start it, and ends)
 #   scripts/setup.sh test     runs every test (ends with ctest's summary); first
 #                             the same tests built with AddressSanitizer and
 #                             UBSan (build-asan), then each fuzz target for a minute
@@ -43,17 +44,27 @@ install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-configure_and_build() {
+configure() {
     cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+}
+configure_and_build() {
+    configure "$@"
     cmake --build "$build" -j"$(nproc)"
 }
 
 case $mode in
 run)
     install_missing "${runtime_packages[@]}"
-    configure_and_build
-    echo "Built $build/src/quibbleton; starting it."
-    exec "$build/src/quibbleton"
+    # Only the program: the tests, benchmarks and fuzzers are built by `test`.
+    configure
+    cmake --build "$build" -j"$(nproc)" --target quibbleton
+    program=$build/src/quibbleton
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+        echo "Built $program; no display here: start it from a desktop session with $program"
+        exit 0
+    fi
+    echo "Built $program; starting it."
+    exec "$program"
     ;;
 test)
     install_missing "${runtime_packages[@]}" "${test_packages[@]}"
