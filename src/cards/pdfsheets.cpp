@@ -51,9 +51,15 @@ QString SavePdfSheets(const QString &path, int sheets, const SheetContent &conte
         if (failure.isEmpty() && !pdf.finish())
             failure = tr("the PDF document could not be completed");
     }
+    // A write that fills the disk part-way returns short without a reason;
+    // writing the rest makes the system say why (no space, file too large).
     const QByteArray bytes = document.data();
-    if (failure.isEmpty() && file.write(bytes) != bytes.size())
-        failure = file.errorString();
+    for (qint64 done = 0; failure.isEmpty() && done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            failure = file.errorString();
+        done += written;
+    }
     if (!failure.isEmpty()) {
         file.cancelWriting();
         return tr("%1 was not written: %2").arg(shown, failure);
