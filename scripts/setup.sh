@@ -17,14 +17,19 @@ build="$top/build"
 runtime_packages=(
     cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     qt6-qpa-plugins fonts-liberation2 fontconfig libfontconfig-dev libcups2-dev
-    # Faces for the other scripts (Noto: Thai, Devanagari and most others;
-    # WenQuanYi: Chinese, Japanese, Korean) and outline emoji (Symbola).
-    fonts-noto-core fonts-wqy-microhei fonts-symbola
+    # dpkg-buildflags: the program is built with Debian's hardening flags.
+    dpkg-dev
+    # What the Debian package recommends: faces for the other scripts (Noto:
+    # Thai, Devanagari and most others; WenQuanYi: Chinese, Japanese, Korean),
+    # outline emoji (Symbola), and the platform plugin of Wayland desktops.
+    fonts-noto-core fonts-wqy-microhei fonts-symbola qt6-wayland
 )
 test_packages=(
     cups cups-client cups-bsd poppler-utils xvfb xauth imagemagick
     clang libclang-rt-14-dev libbenchmark-dev libxcb1-dev desktop-file-utils appstream
-    adwaita-qt6 dpkg-dev lintian
+    adwaita-qt6 lintian devscripts
+    # The card's screen-reader events are heard through AT-SPI.
+    at-spi2-core dbus python3-pyatspi
 )
 
 install_missing() {
