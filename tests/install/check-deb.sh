@@ -93,14 +93,17 @@ if readelf -d "$bin" | grep -qE '\((RUNPATH|RPATH)\)'; then
 else
     pass "no RUNPATH"
 fi
-hardening_status=0
-hardening-check "$bin" >"$work/hardening.log" 2>&1 || hardening_status=$?
+# What Debian 12's dpkg-buildflags gives. hardening-check also asks for stack
+# clash protection and control-flow integrity, which those flags leave out,
+# so its overall verdict is not the test.
+hardening-check "$bin" >"$work/hardening.log" 2>&1 || true
 cat "$work/hardening.log"
+hardened=1
 for protection in 'Position Independent Executable: yes' 'Stack protected: yes' \
     'Fortify Source functions: yes' 'Read-only relocations: yes' 'Immediate binding: yes'; do
-    grep -qF "$protection" "$work/hardening.log" || fail "hardening-check: not '$protection'"
+    grep -qF "$protection" "$work/hardening.log" || { fail "hardening-check: not '$protection'"; hardened=0; }
 done
-[ "$hardening_status" -eq 0 ] && pass "hardening-check" || fail "hardening-check (status $hardening_status)"
+[ "$hardened" -eq 0 ] || pass "hardening-check: PIE, stack protector, fortify, RELRO, BIND_NOW"
 
 # --- lintian, pedantic: not a single tag ---------------------------------------------
 lintian_status=0
