@@ -604,6 +604,58 @@ def make_icon(size):
     write("icon-%d.svg" % size, document(size, size, body))
 
 
+# The larger icons are drawn for their own pixel grids rather than scaled up
+# from the 32 px one, whose one-pixel squares would turn into blocks. The
+# same card: border, shadow, bite and grid lines land on whole pixels; at
+# 48 px the letters are the one-pixel ones, at 128 px the poster face's.
+# The 128 px drawing is also the scalable icon.
+LARGE_ICONS = {
+    #     x0  x1  border shadow bite grid  columns   rows          letters
+    48:  (2, 43, 2, 3, 15, 1, [16, 29], [14, 23, 32], "pixel"),
+    128: (4, 116, 4, 8, 40, 3, [42, 77], [44, 66, 88], "poster"),
+}
+ICON_FACE = Face(H=26, SW=4.5, F=1.3, SL=3.2, ND=1.3, SP=1.1, SH=1.6, BT=2.6)
+
+
+def make_large_icon(size):
+    x0, x1, border, shadow, r, grid, cols, rows, letters = LARGE_ICONS[size]
+    c = x1
+    inner0, inner1 = x0 + border, x1 - border
+    body = []
+    body.append(card_outline(x0, x0, x1, x1, c, c, r).moved(shadow, shadow).svg(fill=ICON_SHADOW))
+    body.append(card_outline(x0, x0, x1, x1, c, c, r).svg(fill=BLACK))
+    body.append(card_outline(inner0, inner0, inner1, inner1, c, c, r + border).svg(fill=ICON_YELLOW))
+    for x in cols:
+        end = inner1
+        if c - (x + grid) < r + border:
+            end = min(end, c - math.sqrt((r + border) ** 2 - (c - (x + grid)) ** 2))
+        body.append(rect(x, inner0, x + grid, end).svg(fill=ICON_BLUE))
+    for y in rows:
+        end = inner1
+        if c - (y + grid) < r + border:
+            end = min(end, c - math.sqrt((r + border) ** 2 - (c - (y + grid)) ** 2))
+        body.append(rect(inner0, y, end, y + grid).svg(fill=ICON_BLUE))
+    # The header cells: between the border and the first row, split by the columns.
+    edges = [inner0] + [x + grid for x in cols]
+    rights = [x for x in cols] + [inner1]
+    for ch, left, right in zip("BIN", edges, rights):
+        if letters == "pixel":
+            pattern = PIXEL_LETTERS[ch]
+            lx = left + (right - left - len(pattern[0])) // 2
+            ly = inner0 + (rows[0] - inner0 - len(pattern)) // 2
+            for j, row in enumerate(pattern):
+                for i, bit in enumerate(row):
+                    if bit == "#":
+                        body.append('<rect x="%d" y="%d" width="1" height="1" fill="%s"/>'
+                                    % (lx + i, ly + j, ICON_BLUE))
+        else:
+            W = 7 if ch == "I" else 16
+            lx = left + (right - left - W) / 2.0
+            ly = inner0 + (rows[0] - inner0 - ICON_FACE.H) / 2.0
+            body += letters_svg([sh.moved(lx, ly) for sh in ICON_FACE.letter(ch, W)], fill=ICON_BLUE)
+    write("icon-%d.svg" % size, document(size, size, body))
+
+
 # --------------------------------------------------------------------------
 # The bee: a cartoon bumble-bee in black and orange for the about box.
 # --------------------------------------------------------------------------
@@ -760,6 +812,8 @@ def main():
     make_title_script()
     make_icon(32)
     make_icon(16)
+    make_large_icon(48)
+    make_large_icon(128)
     make_bee()
     make_team()
 

@@ -31,18 +31,30 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "print buzzword bingo cards from a list of office jargon")
 # The summary is the first line; this is the long description under it.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Quibbleton keeps a list of office-jargon phrases and prints sheets of four
-bingo cards from it on the default printer, or draws one sheet in a preview
-window. Each card has a B-I-N-G-O header row, a FREE centre square and 24
-different phrases wrapped to fit their squares; every card is filled afresh.")
+    "Quibbleton keeps a list of office-jargon phrases and makes sheets of four
+bingo cards from it. Each card has a B-I-N-G-O header row, a FREE centre
+square and 24 different phrases wrapped to fit their squares; every card is
+filled afresh.
+.
+The sheets go to the default printer, to a preview window, or into a PDF
+file (Save as PDF, Ctrl+Shift+S). One card can also be played on screen
+(Ctrl+Shift+B), with BINGO called for every full line. Another list file can
+be chosen in the window or named on the command line, and the command line
+makes sheets without a window (quibbleton --pdf FILE or --print), also where
+there is no display.
+.
+The list file is rewritten after every change: sorted, in UTF-8, one phrase
+a line, lines ending in CR LF.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://quibbleton.example.org/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The X11 platform plugin, and the fonts the sheets and the windows are drawn
-# in: Liberation Sans for Latin text, Noto for most other scripts and CJK,
-# Symbola for symbols and emoji.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, fonts-liberation2, fonts-noto-core, fonts-noto-cjk, fonts-symbola")
+# The X11 platform plugin and the face for Latin text are needed by every
+# list. Faces for other scripts (Noto: Thai, Devanagari and most others;
+# WenQuanYi: Chinese, Japanese, Korean) and outline emoji (Symbola) only by
+# some lists, and the Wayland platform plugin only on a Wayland desktop:
+# recommended, the same faces scripts/setup.sh installs.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-core, fonts-wqy-microhei, fonts-symbola, qt6-wayland")
 include(CPack)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Quibbleton and builds it, then:
-#   scripts/setup.sh          starts the program
+#   scripts/setup.sh          builds the program alone and starts it (without
+#                             a display: says how to start it, and ends)
 #   scripts/setup.sh test     runs every test (ends with ctest's summary); first
 #                             the same tests built with AddressSanitizer and
 #                             UBSan (build-asan), then each fuzz target for a minute
@@ -16,14 +17,19 @@ build="$top/build"
 runtime_packages=(
     cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     qt6-qpa-plugins fonts-liberation2 fontconfig libfontconfig-dev libcups2-dev
-    # Faces for the other scripts (Noto: Thai, Devanagari and most others;
-    # WenQuanYi: Chinese, Japanese, Korean) and outline emoji (Symbola).
-    fonts-noto-core fonts-wqy-microhei fonts-symbola
+    # dpkg-buildflags: the program is built with Debian's hardening flags.
+    dpkg-dev
+    # What the Debian package recommends: faces for the other scripts (Noto:
+    # Thai, Devanagari and most others; WenQuanYi: Chinese, Japanese, Korean),
+    # outline emoji (Symbola), and the platform plugin of Wayland desktops.
+    fonts-noto-core fonts-wqy-microhei fonts-symbola qt6-wayland
 )
 test_packages=(
     cups cups-client cups-bsd poppler-utils xvfb xauth imagemagick
     clang libclang-rt-14-dev libbenchmark-dev libxcb1-dev desktop-file-utils appstream
-    adwaita-qt6 dpkg-dev lintian acl attr
+    adwaita-qt6 lintian devscripts acl attr
+    # The card's screen-reader events are heard through AT-SPI.
+    at-spi2-core dbus python3-pyatspi
 )
 
 install_missing() {
@@ -43,17 +49,27 @@ install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-configure_and_build() {
+configure() {
     cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+}
+configure_and_build() {
+    configure "$@"
     cmake --build "$build" -j"$(nproc)"
 }
 
 case $mode in
 run)
     install_missing "${runtime_packages[@]}"
-    configure_and_build
-    echo "Built $build/src/quibbleton; starting it."
-    exec "$build/src/quibbleton"
+    # Only the program: the tests, benchmarks and fuzzers are built by `test`.
+    configure
+    cmake --build "$build" -j"$(nproc)" --target quibbleton
+    program=$build/src/quibbleton
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+        echo "Built $program; no display here: start it from a desktop session with $program"
+        exit 0
+    fi
+    echo "Built $program; starting it."
+    exec "$program"
     ;;
 test)
     install_missing "${runtime_packages[@]}" "${test_packages[@]}"

@@ -1,5 +1,6 @@
 // Quibbleton: prints buzzword bingo cards from a list of office jargon.
 #include "cli/commandline.h"
+#include "cli/qtnotices.h"
 #include "cli/sheetsrun.h"
 #include "forms/artpixmap.h"
 #include "forms/frmmain.h"
@@ -11,23 +12,17 @@
 
 #include <QApplication>
 
-#include <cstdio>
-
 int main(int argc, char *argv[])
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Quibbleton"));
     QCoreApplication::setApplicationName(QStringLiteral("Quibbleton"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUIBBLETON_VERSION));
 
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    const CommandLine command = parseCommandLine(arguments);
+    dropNoticesUsersCannotActOn();
+    const CommandLine command = parseCommandLine(argc, argv);
     switch (command.action) {
     case CommandLine::Action::Exit:
-        std::fputs(command.standardOutput.toLocal8Bit().constData(), stdout);
-        std::fputs(command.standardError.toLocal8Bit().constData(), stderr);
-        return command.exitStatus;
+        return writeCommandAnswer(command);
     case CommandLine::Action::SavePdf:
     case CommandLine::Action::Print:
         return runSheetsCommand(command, argc, argv);

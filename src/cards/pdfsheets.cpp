@@ -64,8 +64,14 @@ QString SavePdfSheets(const QString &path, int sheets, const SheetContent &conte
 
     QByteArray bytes;
     QString failure = PdfSheetsDocument(bytes, sheets, content, page, sheetDone);
-    if (failure.isEmpty() && file.write(bytes) != bytes.size())
-        failure = file.errorString();
+    // A write that fills the disk part-way returns short without a reason;
+    // writing the rest makes the system say why (no space, file too large).
+    for (qint64 done = 0; failure.isEmpty() && done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            failure = file.errorString();
+        done += written;
+    }
     if (!failure.isEmpty()) {
         file.cancelWriting();
         return tr("%1 was not written: %2").arg(shown, failure);

@@ -4,6 +4,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -45,6 +49,46 @@ QStringList withoutQtOptions(const QStringList &arguments)
         result.append(argument);
     }
     return result;
+}
+
+// The first option used wrongly, worded as GNU getopt words it, with the
+// option as it was typed; empty when every option is known and has its value.
+QString optionMisuse(const QStringList &arguments, const QList<QCommandLineOption> &options)
+{
+    const auto find = [&](const QString &name) -> const QCommandLineOption * {
+        for (const QCommandLineOption &option : options) {
+            if (option.names().contains(name))
+                return &option;
+        }
+        return nullptr;
+    };
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == u"--"_s)
+            break;
+        if (!argument.startsWith(u'-') || argument == u"-"_s)
+            continue;
+        const bool isLong = argument.startsWith(u"--"_s);
+        const QString typed = argument.section(u'=', 0, 0);
+        const QString name = typed.mid(isLong ? 2 : 1);
+        const QCommandLineOption *option = find(name);
+        // One dash is for the one-letter names only.
+        if (!option || (!isLong && name.size() > 1)) {
+            if (!isLong && option)
+                return u"unrecognized option '%1' (did you mean '-%1'?)"_s.arg(typed);
+            return u"unrecognized option '%1'"_s.arg(typed);
+        }
+        const bool takesValue = !option->valueName().isEmpty();
+        const bool hasValue = argument.contains(u'=');
+        if (!takesValue && hasValue)
+            return u"option '%1' doesn't allow an argument"_s.arg(typed);
+        if (takesValue && !hasValue) {
+            if (i + 1 >= arguments.size())
+                return u"option '%1' requires an argument"_s.arg(typed);
+            ++i; // its value, whatever it looks like
+        }
+    }
+    return {};
 }
 
 CommandLine exitWith(int status, const QString &output, const QString &error = {})
@@ -95,8 +139,9 @@ sheet fails; 2 for an unknown option or a bad value.
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     const QString program = arguments.isEmpty() ? u"quibbleton"_s : QFileInfo(arguments.first()).fileName();
+    // As GNU tools word them: the reason on one line, the way to the help on the next.
     const auto usageError = [&](const QString &reason) {
-        return exitWith(2, {}, u"%1: %2 (see %1 --help)\n"_s.arg(program, reason));
+        return exitWith(2, {}, u"%1: %2\nTry '%1 --help' for more information.\n"_s.arg(program, reason));
     };
 
     QCommandLineParser parser;
@@ -110,9 +155,17 @@ CommandLine parseCommandLine(const QStringList &arguments)
     const QCommandLineOption footer(u"footer"_s, {}, u"TEXT"_s);
     const QCommandLineOption list(u"list"_s, {}, u"FILE"_s);
     const QCommandLineOption paper(u"paper"_s, {}, u"NAME"_s);
-    parser.addOptions({help, version, pdf, print, copies, header, footer, list, paper});
-    if (!parser.parse(withoutQtOptions(arguments)))
-        return usageError(parser.errorText());
+    const QList<QCommandLineOption> options{help, version, pdf, print, copies, header, footer, list, paper};
+    parser.addOptions(options);
+    const QStringList ours = withoutQtOptions(arguments);
+    if (const QString misuse = optionMisuse(ours, options); !misuse.isEmpty())
+        return usageError(misuse);
+    if (!parser.parse(ours)) {
+        QString reason = parser.errorText();
+        while (reason.endsWith(u'.'))
+            reason.chop(1);
+        return usageError(reason);
+    }
 
     if (parser.isSet(help))
         return exitWith(0, commandLineHelp(program));
@@ -124,7 +177,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     if (!makesSheets) {
         for (const QCommandLineOption &sheetOption : {copies, header, footer, list, paper}) {
             if (parser.isSet(sheetOption))
-                return usageError(u"--%1 goes with --pdf or --print"_s.arg(sheetOption.names().first()));
+                return usageError(u"option '--%1' goes with --pdf or --print"_s.arg(sheetOption.names().first()));
         }
         if (files.size() > 1)
             return usageError(u"one list file at a time, not %1"_s.arg(files.size()));
@@ -173,4 +226,49 @@ CommandLine parseCommandLine(const QStringList &arguments)
             return usageError(u"--paper takes A4, Letter, Legal or A3, not '%1'"_s.arg(name));
     }
     return command;
+}
+
+CommandLine parseCommandLine(int argc, const char *const *argv)
+{
+    QStringList arguments;
+    QList<QByteArray> undecodable;
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        arguments.append(QString::fromLocal8Bit(bytes));
+        if (arguments.last().toLocal8Bit() != bytes)
+            undecodable.append(bytes);
+    }
+    CommandLine command = parseCommandLine(arguments);
+    // Qt names files by text, and bytes that are not text in the locale's
+    // encoding would come back as other bytes: another file would be read or
+    // written. Such a name is refused rather than changed.
+    const QChar replaced = QChar::ReplacementCharacter;
+    const bool fileNameChanged = command.pdfFile.contains(replaced) || command.listFile.contains(replaced)
+        || command.windowListFile.contains(replaced);
+    if (command.action != CommandLine::Action::Exit && fileNameChanged && !undecodable.isEmpty()) {
+        QString shown;
+        for (const char byte : undecodable.first()) {
+            const auto code = static_cast<unsigned char>(byte);
+            shown += code < 0x80 ? QString(QChar(char16_t(code))) : u"\\x"_s + QString::number(code, 16).toUpper();
+        }
+        const QString program = arguments.isEmpty() ? u"quibbleton"_s : QFileInfo(arguments.first()).fileName();
+        return exitWith(1, {}, u"%1: cannot use the file name '%2': it is not valid text in this system's encoding; rename the file\n"_s.arg(program, shown));
+    }
+    return command;
+}
+
+int writeCommandAnswer(const CommandLine &command)
+{
+    std::fputs(command.standardError.toLocal8Bit().constData(), stderr);
+    const QByteArray output = command.standardOutput.toLocal8Bit();
+    errno = 0;
+    const bool written = std::fwrite(output.constData(), 1, output.size(), stdout) == size_t(output.size())
+        && std::fflush(stdout) == 0;
+    if (!written) {
+        // A help or version lost on a full disk or a closed pipe is not a success.
+        const int reason = errno;
+        std::fprintf(stderr, "quibbleton: write error%s%s\n", reason ? ": " : "", reason ? std::strerror(reason) : "");
+        return 1;
+    }
+    return command.exitStatus;
 }

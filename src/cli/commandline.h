@@ -35,6 +35,13 @@ inline constexpr int MostCommandLineCopies = 1000;
 // `arguments` as the program got them, the program's name first. Qt's own
 // options (-platform, -style, -session, ...) are left for Qt.
 CommandLine parseCommandLine(const QStringList &arguments);
+// The same from the program's own arguments, which are bytes: a file name that
+// is not text in the locale's encoding is refused, never changed.
+CommandLine parseCommandLine(int argc, const char *const *argv);
+
+// Writes the answer of an Exit command (help, version, a refusal) and gives
+// the exit status; an answer that cannot be written fails, with the reason.
+int writeCommandAnswer(const CommandLine &command);
 
 // The text of --help; `program` is the name the program was started by.
 QString commandLineHelp(const QString &program);

@@ -53,7 +53,8 @@ QIcon programIcon()
     QIcon icon;
     icon.addPixmap(artPixmap(u":/art/icon-16.svg"_s, QSize(16, 16)));
     icon.addPixmap(artPixmap(u":/art/icon-32.svg"_s, QSize(32, 32)));
-    for (int size : {48, 64, 128})
-        icon.addPixmap(artPixmap(u":/art/icon-32.svg"_s, QSize(size, size)));
+    icon.addPixmap(artPixmap(u":/art/icon-48.svg"_s, QSize(48, 48)));
+    for (int size : {64, 128})
+        icon.addPixmap(artPixmap(u":/art/icon-128.svg"_s, QSize(size, size)));
     return icon;
 }

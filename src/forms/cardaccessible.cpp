@@ -21,6 +21,11 @@ int positionOfCell(int index)
     return CardWords::positionAt(index % 5, index / 5);
 }
 
+// Qt names its toggle action "Toggle", but screen readers look a cell's
+// toggle up by the lowercase AT-SPI name: Orca speaks a cell's checked state
+// ("checked", "not checked") only for a cell that offers "toggle".
+const QString ToggleMark = u"toggle"_s;
+
 class SquareAccessible : public QAccessibleInterface,
                          public QAccessibleTableCellInterface,
                          public QAccessibleActionInterface
@@ -93,7 +98,7 @@ public:
     {
         if (m_position == CentrePosition)
             return {setFocusAction()};
-        return {toggleAction(), setFocusAction()};
+        return {ToggleMark, setFocusAction()};
     }
     void doAction(const QString &name) override
     {
@@ -102,14 +107,23 @@ public:
         if (name == setFocusAction()) {
             m_view->setFocus();
             m_view->setFocusPosition(m_position);
-        } else if (name == toggleAction()) {
+        } else if (name == ToggleMark || name == toggleAction()) {
             m_view->setFocusPosition(m_position);
             m_view->toggle(m_position);
         }
     }
     QStringList keyBindingsForAction(const QString &name) const override
     {
-        return name == toggleAction() ? QStringList{u"Space"_s} : QStringList{};
+        return name == ToggleMark || name == toggleAction() ? QStringList{u"Space"_s} : QStringList{};
+    }
+    QString localizedActionName(const QString &name) const override
+    {
+        return name == ToggleMark ? CardView::tr("Mark or unmark") : QAccessibleActionInterface::localizedActionName(name);
+    }
+    QString localizedActionDescription(const QString &name) const override
+    {
+        return name == ToggleMark ? CardView::tr("Marks the square, or takes its mark away")
+                                  : QAccessibleActionInterface::localizedActionDescription(name);
     }
 
 private:
@@ -206,7 +220,9 @@ QAccessibleInterface *cardAccessibleFactory(const QString &className, QObject *o
     if (className == u"CardView"_s && object && object->isWidgetType())
         return new CardAccessible(static_cast<CardView *>(object));
     if (className == u"BingoBanner"_s && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::AlertMessage);
+        // A notification: screen readers speak one the moment it shows (an
+        // alert that takes no focus is left unspoken).
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     return nullptr;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The card as screen readers see it: a 5 x 5 table whose cells are the body
 // squares, each checkable and named by its phrase ("Free square" for the
-// centre), checked when marked. The BINGO banner is an alert, which screen
-// readers speak as it appears.
+// centre), checked when marked, with the "toggle" action screen readers look
+// for. The BINGO banner is a notification, which screen readers speak as it
+// appears.
 
 class CardView;
 class QWidget;

@@ -2,9 +2,30 @@
 
 #include "forms/filechooser.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+// Qt sizes a box by its text and leaves a short text's box narrower than a
+// window manager's title bar needs for a long title, which it then cuts
+// ("Insufficien…eadcount"). A spacer across the box keeps room for the
+// title in a bold face and for the bar's icon and buttons.
+void keepTitleWhole(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int titleBarControls = 5 * (metrics.height() + 8); // icon, shade, minimise, maximise, close
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + titleBarControls;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+} // namespace
 
 MessageRequest::Answer QtDialogs::message(const MessageRequest &request)
 {
@@ -33,6 +54,7 @@ MessageRequest::Answer QtDialogs::message(const MessageRequest &request)
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
+    keepTitleWhole(box);
     switch (box.exec()) {
     case QMessageBox::Yes: return MessageRequest::Answer::Yes;
     case QMessageBox::No: return MessageRequest::Answer::No;

@@ -181,7 +181,7 @@ void frmMain::buildTitleArea()
     place(second, 120, 1320, 3735, 1575);
     auto *bee = picture(this, "Picture2", u":/art/bee.svg"_s, QSize(60, 57), tr("A busy bee"));
     place(bee, 2160, 0, 900, 855);
-    bee->setAutoFillBackground(true); // its field is the window's colour, over the lettering
+    // No box of its own: the lettering shows around the bee, which has no field.
     bee->raise();
 }
 

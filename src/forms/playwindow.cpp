@@ -9,6 +9,7 @@
 #include "forms/windowaccessible.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -42,6 +43,15 @@ PlayWindow::PlayWindow(const BuzzwordList &list, Dialogs &dialogs, QWidget *pare
     layout->setSpacing(0);
     layout->addWidget(m_card, 1);
     layout->addWidget(m_banner);
+    // The keys, in one quiet line, so a first game needs no guessing.
+    auto *keys = new QLabel(tr("Click or Space marks · N new card · Esc closes"), this);
+    keys->setObjectName(QStringLiteral("lblKeys"));
+    keys->setAlignment(Qt::AlignCenter);
+    keys->setContentsMargins(0, 2, 0, 4);
+    QPalette quiet = keys->palette();
+    quiet.setColor(QPalette::WindowText, QColor(0x59, 0x59, 0x59)); // 7:1 on white, still readable
+    keys->setPalette(quiet);
+    layout->addWidget(keys);
     connect(m_card, &CardView::linesChanged, this, &PlayWindow::linesChanged);
 
     QSize opening = sizeHint();

@@ -39,8 +39,13 @@ protected:
         env.insert(u"CUPS_SERVER"_s, dir.filePath(u"no-print-server"_s));
         env.insert(u"XDG_RUNTIME_DIR"_s, runtimeDir());
         env.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
-        for (const QString &setting : environment)
-            env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+        // "NAME=value" sets a variable, "-NAME" takes it away.
+        for (const QString &setting : environment) {
+            if (setting.startsWith(u'-'))
+                env.remove(setting.mid(1));
+            else
+                env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+        }
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(dir.path());
         if (inChild)

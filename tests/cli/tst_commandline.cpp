@@ -15,8 +15,10 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <cstring>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,6 +61,8 @@ private slots:
     void fullDiskLeavesNoHalfFile_data();
     void fullDiskLeavesNoHalfFile();
     void qtsOwnOptionsAreLeftForQt();
+    void answerThatCannotBeWrittenFails();
+    void fileNameNotInTheLocalesEncoding();
     void fileArgumentOpensTheWindowWithIt();
     void fileArgumentNotThereYet();
     void pdfOnlyReplacesAPdf_data();
@@ -83,14 +87,26 @@ void tst_CommandLine::answersAndRefusals_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out"); // what standard output starts with
-    QTest::addColumn<QString>("err"); // what the one line on standard error holds
+    QTest::addColumn<QString>("err"); // what the first line on standard error holds
 
     const QString pdf = u"out.pdf"_s;
     QTest::newRow("help") << QStringList{u"--help"_s} << 0 << u"Usage: quibbleton [OPTION]... [LIST-FILE]\n"_s << QString();
     QTest::newRow("-h") << QStringList{u"-h"_s, u"--pdf=x.pdf"_s} << 0 << u"Usage: quibbleton"_s << QString();
     QTest::newRow("version") << QStringList{u"--version"_s} << 0 << u"Quibbleton 1.0\n"_s << QString();
-    QTest::newRow("unknown option") << QStringList{u"--frobnicate"_s} << 2 << QString() << u"frobnicate"_s;
-    QTest::newRow("value missing") << QStringList{u"--pdf"_s} << 2 << QString() << u"pdf"_s;
+    QTest::newRow("unknown option") << QStringList{u"--frobnicate"_s} << 2 << QString()
+                                    << u"unrecognized option '--frobnicate'"_s;
+    QTest::newRow("unknown option with a value") << QStringList{u"--colour=red"_s} << 2 << QString()
+                                                 << u"unrecognized option '--colour'"_s;
+    QTest::newRow("long option with one dash") << QStringList{u"-pdf"_s, pdf} << 2 << QString()
+                                               << u"unrecognized option '-pdf' (did you mean '--pdf'?)"_s;
+    QTest::newRow("unknown short option") << QStringList{u"-x"_s} << 2 << QString() << u"unrecognized option '-x'"_s;
+    QTest::newRow("value missing") << QStringList{u"--pdf"_s} << 2 << QString()
+                                   << u"option '--pdf' requires an argument"_s;
+    QTest::newRow("value for a flag") << QStringList{u"--print=yes"_s} << 2 << QString()
+                                      << u"option '--print' doesn't allow an argument"_s;
+    // What follows an option that takes a value is its value, dashes or not.
+    QTest::newRow("dashed header, no list") << QStringList{u"--pdf"_s, pdf, u"--header"_s, u"--bogus"_s, u"--list"_s, u"gone.txt"_s}
+                                            << 1 << QString() << u"gone.txt: no such list file"_s;
     QTest::newRow("no copies") << QStringList{u"--pdf"_s, pdf, u"--copies"_s, u"0"_s} << 2 << QString() << u"'0'"_s;
     QTest::newRow("too many copies") << QStringList{u"--pdf"_s, pdf, u"--copies=1001"_s} << 2 << QString() << u"'1001'"_s;
     QTest::newRow("copies not a number") << QStringList{u"--print"_s, u"--copies"_s, u"3x"_s} << 2 << QString() << u"'3x'"_s;
@@ -128,8 +144,16 @@ void tst_CommandLine::answersAndRefusals()
         QCOMPARE(result.err, QString());
     } else {
         QCOMPARE(result.out, QString());
-        QVERIFY2(oneLine(result.err) && result.err.startsWith(u"quibbleton: "_s) && result.err.contains(err),
-                 qPrintable(result.err));
+        const QStringList lines = result.err.split(u'\n');
+        QVERIFY2(lines.first().startsWith(u"quibbleton: "_s) && lines.first().contains(err), qPrintable(result.err));
+        // No doubled punctuation; an option's misuse is worded without a closing stop, as GNU tools do.
+        QVERIFY2(!lines.first().contains(u". ("_s) && !lines.first().contains(u".."_s), qPrintable(result.err));
+        QVERIFY2(status != 2 || !lines.first().endsWith(u'.'), qPrintable(result.err));
+        // A wrongly used option points to the help once; a run that fails says only why.
+        const QStringList expected = status == 2
+            ? QStringList{lines.first(), u"Try 'quibbleton --help' for more information."_s, QString()}
+            : QStringList{lines.first(), QString()};
+        QCOMPARE(lines, expected);
     }
     QVERIFY(!QFile::exists(dir.filePath(u"out.pdf"_s)));
 }
@@ -157,6 +181,9 @@ void tst_CommandLine::pdfPagesReadBack_data()
     QTest::newRow("no printer, US locale") << QStringList() << QStringList{u"LC_ALL=en_US.UTF-8"_s} << QSizeF(612, 792);
     QTest::newRow("no printer, German locale") << QStringList() << QStringList{u"LC_ALL=de_DE.UTF-8"_s}
                                                << QSizeF(595, 842);
+    // As from cron or su, where no login session made a runtime folder.
+    QTest::newRow("no runtime folder") << QStringList{u"--paper=A4"_s} << QStringList{u"-XDG_RUNTIME_DIR"_s}
+                                       << QSizeF(595, 842);
 }
 
 void tst_CommandLine::pdfPagesReadBack()
@@ -173,6 +200,7 @@ void tst_CommandLine::pdfPagesReadBack()
                            environment);
     QVERIFY2(result.status == 0, qPrintable(result.err));
     QCOMPARE(result.out, QString());
+    QCOMPARE(result.err, QString()); // nothing of Qt's own either
 
     QString error;
     const QList<PdfPage> pages = readPdfWords(file, &error);
@@ -243,6 +271,8 @@ void tst_CommandLine::fullDiskLeavesNoHalfFile()
     });
     QCOMPARE(result.status, 1);
     QVERIFY2(oneLine(result.err) && result.err.contains(file), qPrintable(result.err));
+    // The system's own reason, not an unknown one.
+    QVERIFY2(result.err.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(result.err));
     if (earlier.isEmpty()) {
         QCOMPARE(folder.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
     } else {
@@ -469,6 +499,47 @@ void tst_CommandLine::storedLocationReadAsTheWindowReadsIt()
     f.window->btnAdd_Click();
     QCOMPARE(f.dialogs.messages.size(), 1);
     QCOMPARE(f.dialogs.messages.first().detail, sentence);
+}
+
+// Help and version on a full disk: the run fails and says why.
+void tst_CommandLine::answerThatCannotBeWrittenFails()
+{
+    for (const QString &option : {u"--help"_s, u"--version"_s}) {
+        QProcess process;
+        process.setStandardOutputFile(u"/dev/full"_s);
+        process.start(Program, {option});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 1);
+        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+        QCOMPARE(err, u"quibbleton: write error: %1\n"_s.arg(QString::fromLocal8Bit(std::strerror(ENOSPC))));
+    }
+}
+
+// A file name whose bytes are not UTF-8 cannot be carried through Qt's text
+// names unchanged: it is refused, and no file of another name is written.
+void tst_CommandLine::fileNameNotInTheLocalesEncoding()
+{
+    const struct
+    {
+        const char *arguments; // as the shell reads them
+        const char *shown;
+    } cases[] = {
+        {"--list $'list\\xe9.txt' --pdf out.pdf", "list\\xE9.txt"},
+        {"--list 30.txt --pdf $'cards\\xe9.pdf'", "cards\\xE9.pdf"},
+    };
+    for (const auto &c : cases) {
+        QDir folder(dir.filePath(u"bytes"_s));
+        QVERIFY(folder.removeRecursively() && folder.mkpath(u"."_s));
+        QVERIFY(QFile::copy(dir.filePath(u"30.txt"_s), folder.filePath(u"30.txt"_s)));
+        QProcess process;
+        process.setWorkingDirectory(folder.path());
+        process.start(u"bash"_s, {u"-c"_s, u"exec \"$0\" "_s + QString::fromLatin1(c.arguments), Program});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 1);
+        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+        QVERIFY2(oneLine(err) && err.contains(u"'%1'"_s.arg(QString::fromLatin1(c.shown))), qPrintable(err));
+        QCOMPARE(folder.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList{u"30.txt"_s});
+    }
 }
 
 QTEST_MAIN(tst_CommandLine)

@@ -27,8 +27,9 @@ private slots:
             QTest::addRow("icon 32 @%dx", ratio) << u":/art/icon-32.svg"_s << QSize(32, 32) << ratio;
             QTest::addRow("icon 16 @%dx", ratio) << u":/art/icon-16.svg"_s << QSize(16, 16) << ratio;
         }
-        for (int size : {48, 64, 128})
-            QTest::addRow("icon %d", size) << u":/art/icon-32.svg"_s << QSize(size, size) << 1;
+        QTest::addRow("icon 48") << u":/art/icon-48.svg"_s << QSize(48, 48) << 1;
+        for (int size : {64, 128})
+            QTest::addRow("icon %d", size) << u":/art/icon-128.svg"_s << QSize(size, size) << 1;
     }
     void startUpPicturesArePrerendered()
     {
@@ -64,6 +65,42 @@ private slots:
             ++checked;
         }
         QVERIFY(checked > 0);
+    }
+
+    // The icon at each size a desktop asks for is drawn for that size: its
+    // lines sit on whole pixels, so nearly every pixel is one of the icon's
+    // flat colours (or clear). One drawing scaled to another size smears its
+    // one-pixel lines into in-between shades.
+    void iconIsCrispAtEverySize_data()
+    {
+        QTest::addColumn<int>("size");
+        for (int size : {16, 32, 48, 128})
+            QTest::addRow("%d px", size) << size;
+    }
+    void iconIsCrispAtEverySize()
+    {
+        QFETCH(int, size);
+        const QImage icon = programIcon().pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(icon.size(), QSize(size, size));
+        const QList<QRgb> flat{qRgb(0xff, 0xff, 0x80), qRgb(0, 0, 0xff), qRgb(0, 0, 0), qRgb(0x80, 0x80, 0x80)};
+        int between = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const QRgb pixel = icon.pixel(x, y);
+                if (qAlpha(pixel) != 0 && !(qAlpha(pixel) == 255 && flat.contains(pixel | 0xff000000)))
+                    ++between;
+            }
+        }
+        // Only the curved cut and the poster letters' edges are smoothed.
+        QVERIFY2(between <= size * size / 8, qPrintable(u"%1 of %2 pixels in between"_s.arg(between).arg(size * size)));
+        // Nor is it a smaller drawing blown up into blocks.
+        for (int factor : {2, 3, 4}) {
+            if (size % factor != 0 || size / factor < 16)
+                continue;
+            const QImage blocks = icon.scaled(size / factor, size / factor, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                      .scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            QVERIFY2(blocks != icon, qPrintable(u"the %1 px icon is the %2 px one blown up"_s.arg(size).arg(size / factor)));
+        }
     }
 
     void otherSizesDrawTheSvg()

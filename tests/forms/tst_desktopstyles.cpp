@@ -178,13 +178,34 @@ void tst_DesktopStyles::picturesFollowThePalette()
     }
     QVERIFY(solid > 500);
 
-    // The bee's and the team's fields are the window's colour, the bee's over the lettering too.
+    // The bee's and the team's fields are the window's colour.
     for (const char *name : {"Picture2", "Image1"}) {
         auto *picture = f.find<QLabel>(name);
         const QImage shown = picture->grab().toImage();
         QCOMPARE(shown.pixelColor(0, 0).rgb(), background.rgb());
         QCOMPARE(shown.pixelColor(shown.width() - 1, 0).rgb(), background.rgb());
     }
+
+    // The lettering stays whole around the bee: wherever the bee draws
+    // nothing, the window shows the lettering's ink, not a box of its own.
+    auto *bee = f.find<QLabel>("Picture2");
+    auto *lettering = f.find<QLabel>("OLE1(0)");
+    const QImage beeShape = bee->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage shownWindow = window.grab().toImage();
+    const QPoint letteringAt = lettering->mapTo(&window, QPoint(0, 0));
+    int inked = 0;
+    for (int y = 0; y < beeShape.height(); ++y) {
+        for (int x = 0; x < beeShape.width(); ++x) {
+            const QPoint at = bee->mapTo(&window, QPoint(x, y));
+            const QPoint inLettering = at - letteringAt;
+            if (qAlpha(beeShape.pixel(x, y)) != 0 || !script.rect().contains(inLettering)
+                || script.pixelColor(inLettering).alpha() != 255)
+                continue;
+            ++inked;
+            QCOMPARE(shownWindow.pixelColor(at).rgb(), ink.rgb());
+        }
+    }
+    QVERIFY2(inked > 0, "the bee sits over no lettering");
 }
 
 void tst_DesktopStyles::rightToLeftKeepsThePlaces()

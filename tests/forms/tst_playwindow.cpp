@@ -403,16 +403,21 @@ void tst_PlayWindow::screenReaderWalk()
     // Marking through the screen reader's action changes the checked state.
     QAccessibleInterface *square = grid->cellAt(1, 4); // row 2 of the O column
     QVERIFY(!square->state().checked);
-    square->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    // Screen readers know the action by its lowercase AT-SPI name, and read
+    // a cell's checked state only when it has one.
+    QCOMPARE(square->actionInterface()->actionNames().first(), u"toggle"_s);
+    square->actionInterface()->doAction(u"toggle"_s);
     QVERIFY(card->isMarked(CardWords::positionAt(4, 1)));
     QVERIFY(square->state().checked);
     QCOMPARE(table->focusChild(), square);
+    square->actionInterface()->doAction(QAccessibleActionInterface::toggleAction()); // Qt's own name too
+    QVERIFY(!card->isMarked(CardWords::positionAt(4, 1)));
 }
 
 void tst_PlayWindow::bingoIsAnnounced()
 {
-    // Screen readers speak an alert as it starts showing: the banner is an
-    // alert named "BINGO!" and shows afresh for every new line.
+    // Screen readers speak a notification as it starts showing: the banner
+    // is one named "BINGO!" and shows afresh for every new line.
     MainWindowFixture f;
     PlayWindow *play = open(f);
     QVERIFY(play);
@@ -420,7 +425,7 @@ void tst_PlayWindow::bingoIsAnnounced()
     BingoBanner *banner = play->banner();
     QAccessibleInterface *alert = QAccessible::queryAccessibleInterface(banner);
     QVERIFY(alert);
-    QCOMPARE(alert->role(), QAccessible::AlertMessage);
+    QCOMPARE(alert->role(), QAccessible::Notification);
     QCOMPARE(alert->text(QAccessible::Name), u"BINGO!"_s);
 
     ShowSpy shows(banner);

@@ -2,7 +2,8 @@
 # check-deb.sh <cpack> <build dir> <version>
 #
 # Builds the Debian package from the build with CPack, checks its control
-# fields and contents with dpkg-deb, runs lintian on it (no errors allowed),
+# fields and contents with dpkg-deb, its program with hardening-check, runs
+# lintian --pedantic on it (no tag allowed),
 # unpacks it into a temporary folder and starts the program from there.
 set -euo pipefail
 
@@ -35,8 +36,22 @@ depends=$(field Depends)
 echo "Depends: $depends"
 # From dpkg-shlibdeps (versioned), and what no linker sees.
 for needed in 'libqt6widgets6 (>=' 'libqt6printsupport6 (>=' 'libqt6svg6 (>=' 'libc6 (>=' \
-    qt6-qpa-plugins fonts-liberation2 fonts-noto-core fonts-noto-cjk fonts-symbola; do
+    qt6-qpa-plugins fonts-liberation2; do
     grep -qF "$needed" <<<"$depends" || fail "Depends lacks '$needed'"
+done
+# Faces only some lists need, and Wayland's plugin: recommended, not required.
+recommends=$(field Recommends)
+echo "Recommends: $recommends"
+for font in fonts-noto-core fonts-wqy-microhei fonts-symbola fonts-noto-cjk qt6-wayland; do
+    ! grep -qF "$font" <<<"$depends" || fail "Depends names $font"
+done
+for recommended in fonts-noto-core fonts-wqy-microhei fonts-symbola qt6-wayland; do
+    grep -qF "$recommended" <<<"$recommends" || fail "Recommends lacks '$recommended'"
+done
+# The set-up script installs the same faces the package recommends.
+setup=$(dirname "${BASH_SOURCE[0]}")/../../scripts/setup.sh
+for font in $(tr ', ' '\n\n' <<<"$recommends" | grep '^fonts-'); do
+    grep -qE "^[^#]*\b$font\b" "$setup" || fail "scripts/setup.sh does not install $font"
 done
 [ -n "$(field Description)" ] || fail "no Description"
 pass "control fields"
@@ -68,16 +83,37 @@ else
 fi
 zcat "$root/usr/share/doc/quibbleton/changelog.gz" | head -1 | grep -qF "quibbleton ($version)" ||
     fail "the changelog does not start with version $version"
+zcat "$root/usr/share/man/man1/quibbleton.1.gz" | grep -qE "^\.TH .*\"Quibbleton $version\"" ||
+    fail "the manual page does not name version $version"
+[ "$("$bin" --version)" = "Quibbleton $version" ] || fail "--version says '$("$bin" --version)'"
 
-# --- lintian: no errors ---------------------------------------------------------------
-lintian_status=0
-lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 ||
-    lintian_status=$?
-cat "$work/lintian.log"
-if [ "$lintian_status" -eq 0 ] && ! grep -q '^E: ' "$work/lintian.log"; then
-    pass "lintian: no errors ($(grep -c '^W: ' "$work/lintian.log" || true) warnings)"
+# --- Built as Debian builds: hardened, no RUNPATH --------------------------------------
+if readelf -d "$bin" | grep -qE '\((RUNPATH|RPATH)\)'; then
+    fail "usr/bin/quibbleton has $(readelf -d "$bin" | grep -E '\((RUNPATH|RPATH)\)')"
 else
-    fail "lintian (status $lintian_status)"
+    pass "no RUNPATH"
+fi
+# What Debian 12's dpkg-buildflags gives. hardening-check also asks for stack
+# clash protection and control-flow integrity, which those flags leave out,
+# so its overall verdict is not the test.
+hardening-check "$bin" >"$work/hardening.log" 2>&1 || true
+cat "$work/hardening.log"
+hardened=1
+for protection in 'Position Independent Executable: yes' 'Stack protected: yes' \
+    'Fortify Source functions: yes' 'Read-only relocations: yes' 'Immediate binding: yes'; do
+    grep -qF "$protection" "$work/hardening.log" || { fail "hardening-check: not '$protection'"; hardened=0; }
+done
+[ "$hardened" -eq 0 ] || pass "hardening-check: PIE, stack protector, fortify, RELRO, BIND_NOW"
+
+# --- lintian, pedantic: not a single tag ---------------------------------------------
+lintian_status=0
+lintian --pedantic --info --display-experimental --fail-on error,warning,info,pedantic "$deb" \
+    >"$work/lintian.log" 2>&1 || lintian_status=$?
+cat "$work/lintian.log"
+if [ "$lintian_status" -eq 0 ] && ! grep -qE '^[EWIPX]: ' "$work/lintian.log"; then
+    pass "lintian --pedantic: no tags"
+else
+    fail "lintian --pedantic (status $lintian_status)"
 fi
 
 # --- Start the unpacked program -------------------------------------------------------

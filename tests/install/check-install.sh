@@ -39,9 +39,9 @@ for file in "${expected[@]}"; do
 done
 [ -x "$bin" ] || fail "bin/quibbleton is not executable"
 
-# The scalable icon is the program's own 32 px drawing.
-cmp -s "$source/art/icon-32.svg" "$icons/scalable/apps/$id.svg" ||
-    fail "the scalable icon is not art/icon-32.svg"
+# The scalable icon is the program's own 128 px drawing.
+cmp -s "$source/art/icon-128.svg" "$icons/scalable/apps/$id.svg" ||
+    fail "the scalable icon is not art/icon-128.svg"
 
 # --- The PNG icons: signature and size from the IHDR header -------------------
 png_size() {
@@ -70,7 +70,10 @@ if [ -f "$desktop" ]; then
         fail "desktop-file-validate"
     fi
     # StartupWMClass is the X class of the program's windows (its application name).
-    for line in "Name=Quibbleton" "Icon=$id" "Exec=quibbleton" "Categories=Office;" "StartupWMClass=Quibbleton"; do
+    # %f: a file manager offers "Open with Quibbleton" for a text file and
+    # passes it on as the list to open.
+    for line in "Name=Quibbleton" "Icon=$id" "Exec=quibbleton %f" "MimeType=text/plain;" "Categories=Office;" \
+        "StartupWMClass=Quibbleton"; do
         grep -qxF "$line" "$desktop" || fail "desktop entry lacks '$line'"
     done
 fi
