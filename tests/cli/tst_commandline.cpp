@@ -248,7 +248,7 @@ void tst_CommandLine::fullDiskLeavesNoHalfFile_data()
 {
     QTest::addColumn<QByteArray>("earlier"); // what FILE held before; empty for no file
     QTest::newRow("new file") << QByteArray();
-    QTest::newRow("earlier file") << QByteArray("an earlier file\n");
+    QTest::newRow("earlier PDF file") << QByteArray("%PDF-1.4\n% an earlier file\n");
 }
 
 // The disk fills up part-way through a long document: the program is allowed
