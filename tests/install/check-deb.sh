@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# check-deb.sh <cpack> <build dir> <version>
+# check-deb.sh <cpack> <build dir> <version> <hardened|plain>
 #
 # Builds the Debian package from the build with CPack, checks its control
 # fields and contents with dpkg-deb, its program with hardening-check, runs
@@ -7,7 +7,7 @@
 # unpacks it into a temporary folder and starts the program from there.
 set -euo pipefail
 
-cpack=$1 build=$2 version=$3
+cpack=$1 build=$2 version=$3 flags=$4
 
 source "$(dirname "${BASH_SOURCE[0]}")/checkcommon.sh"
 new_work_folder deb
@@ -96,14 +96,20 @@ fi
 # What Debian 12's dpkg-buildflags gives. hardening-check also asks for stack
 # clash protection and control-flow integrity, which those flags leave out,
 # so its overall verdict is not the test.
-hardening-check "$bin" >"$work/hardening.log" 2>&1 || true
-cat "$work/hardening.log"
-hardened=1
-for protection in 'Position Independent Executable: yes' 'Stack protected: yes' \
-    'Fortify Source functions: yes' 'Read-only relocations: yes' 'Immediate binding: yes'; do
-    grep -qF "$protection" "$work/hardening.log" || { fail "hardening-check: not '$protection'"; hardened=0; }
-done
-[ "$hardened" -eq 0 ] || pass "hardening-check: PIE, stack protector, fortify, RELRO, BIND_NOW"
+# A sanitizer build (or one configured without them) has none of these
+# flags: its package is checked for everything else.
+if [ "$flags" = hardened ]; then
+    hardening-check "$bin" >"$work/hardening.log" 2>&1 || true
+    cat "$work/hardening.log"
+    hardened=1
+    for protection in 'Position Independent Executable: yes' 'Stack protected: yes' \
+        'Fortify Source functions: yes' 'Read-only relocations: yes' 'Immediate binding: yes'; do
+        grep -qF "$protection" "$work/hardening.log" || { fail "hardening-check: not '$protection'"; hardened=0; }
+    done
+    [ "$hardened" -eq 0 ] || pass "hardening-check: PIE, stack protector, fortify, RELRO, BIND_NOW"
+else
+    echo "not checked: hardening flags (this build is made without them)"
+fi
 
 # --- lintian, pedantic: not a single tag ---------------------------------------------
 lintian_status=0
