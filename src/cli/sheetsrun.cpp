@@ -1,7 +1,6 @@
 #include "cli/sheetsrun.h"
 
 #include "cards/headcount.h"
-#include "cards/pagetarget.h"
 #include "cards/pdfdestination.h"
 #include "cards/pdfsheets.h"
 #include "cli/commandline.h"
