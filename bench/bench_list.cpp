@@ -69,7 +69,8 @@ const LongListFile &longListFile()
 
 void loadOrDie(BuzzwordList &list)
 {
-    const QString error = GetBuzzwords(list, longListFile().path());
+    ListDocument document(list);
+    const QString error = document.load(longListFile().path());
     if (!error.isEmpty() || list.ListCount() != LongListLines)
         qFatal("Loading the long list failed: %s", qPrintable(error));
 }
@@ -77,8 +78,9 @@ void loadOrDie(BuzzwordList &list)
 void BM_LoadLongList(benchmark::State &state)
 {
     BuzzwordList list;
+    ListDocument document(list);
     for (auto _ : state) {
-        const QString error = GetBuzzwords(list, longListFile().path());
+        const QString error = document.load(longListFile().path());
         benchmark::DoNotOptimize(error);
     }
     if (list.ListCount() != LongListLines)
@@ -91,8 +93,9 @@ BENCHMARK(BM_LoadLongList)->Unit(benchmark::kMillisecond);
 void BM_LoadLongListInOrder(benchmark::State &state)
 {
     BuzzwordList list;
+    ListDocument document(list);
     for (auto _ : state) {
-        const QString error = GetBuzzwords(list, longListFile().inOrderPath());
+        const QString error = document.load(longListFile().inOrderPath());
         benchmark::DoNotOptimize(error);
     }
     if (list.ListCount() != LongListLines)
@@ -112,7 +115,7 @@ void BM_AddAndSave(benchmark::State &state)
     const QString added = u"Circle Back on the Mid-Märket Synergies"_s;
     for (auto _ : state) {
         list.AddItem(added);
-        const QString error = SaveBuzzwords(list, savePath);
+        const QString error = writeBuzzwordFile(savePath, list.entries());
         state.PauseTiming();
         if (!error.isEmpty()) {
             state.SkipWithError(qPrintable(error));
@@ -213,8 +216,9 @@ void BM_AddAndSaveChangedElsewhere(benchmark::State &state)
 
         QElapsedTimer timer;
         BuzzwordList loaded;
+        ListDocument loader(loaded);
         timer.start();
-        const QString loadError = GetBuzzwords(loaded, path);
+        const QString loadError = loader.load(path);
         const qint64 loadNs = timer.nsecsElapsed();
 
         timer.start();

@@ -8,12 +8,13 @@
 // printed last. Each run of sheets starts with nothing fitted.
 
 #include "cards/pagetarget.h"
-#include "cards/pdfsheets.h"
+#include "output/pdfsheets.h"
 #include "cards/printcards.h"
 #include "list/buzzwordlist.h"
 #include "surface/paintersurface.h"
-#include "surface/printersurface.h"
+#include "output/printersurface.h"
 #include "surface/screenmetrics.h"
+#include "surface/surfacefont.h"
 #include "surface/tileart.h"
 
 #include <QBuffer>

@@ -12,7 +12,7 @@
 
 #include "cards/squaretext.h"
 #include "fuzzcheck.h"
-#include "surface/drawsurface.h"
+#include "cards/drawsurface.h"
 
 #include <cstddef>
 #include <cstdint>

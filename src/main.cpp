@@ -9,6 +9,7 @@
 #include "list/collationlocale.h"
 #include "list/earlylistread.h"
 #include "surface/fontconfigwarmup.h"
+#include "programinfo.h"
 
 #include <QApplication>
 
@@ -39,7 +40,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     useProgramStyle();
     // Ties the running window to the installed desktop entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quibbleton"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUIBBLETON_APP_ID));
     // Every window, the first-start warning before the main window included.
     QApplication::setWindowIcon(programIcon());
 

@@ -1,6 +1,6 @@
 #include "cards/cardface.h"
 #include "cards/squarefit.h"
-#include "surface/drawsurface.h"
+#include "cards/drawsurface.h"
 
 void CardFace::layOut(const CardWords &words, DrawSurface &surface, SquareLayoutCache *cache)
 {

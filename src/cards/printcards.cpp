@@ -4,7 +4,7 @@
 #include "cards/fillcard.h"
 #include "cards/squarefit.h"
 #include "list/buzzwordlist.h"
-#include "surface/drawsurface.h"
+#include "cards/drawsurface.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,7 +6,7 @@
 
 #include "cards/sheetlayout.h"
 #include "cards/squarefit.h"
-#include "surface/drawsurface.h"
+#include "cards/drawsurface.h"
 
 class SheetTarget
 {

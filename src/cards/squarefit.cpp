@@ -1,5 +1,5 @@
 #include "cards/squarefit.h"
-#include "surface/drawsurface.h"
+#include "cards/drawsurface.h"
 
 #include <cmath>
 

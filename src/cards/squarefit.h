@@ -8,7 +8,7 @@
 // fits is laid out exactly as it always was.
 
 #include "cards/squaretext.h"
-#include "surface/surfacefont.h"
+#include "cards/drawsurface.h"
 
 #include <QHash>
 #include <QString>

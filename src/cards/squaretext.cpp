@@ -1,5 +1,5 @@
 #include "cards/squaretext.h"
-#include "surface/drawsurface.h"
+#include "cards/drawsurface.h"
 
 #include <cmath>
 

@@ -1,4 +1,5 @@
 #include "cli/commandline.h"
+#include "programinfo.h"
 
 #include <QCommandLineParser>
 #include <QDir>

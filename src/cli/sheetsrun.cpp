@@ -1,15 +1,15 @@
 #include "cli/sheetsrun.h"
 
 #include "cards/headcount.h"
-#include "cards/pdfdestination.h"
-#include "cards/pdfsheets.h"
+#include "output/pdfdestination.h"
+#include "output/pdfsheets.h"
 #include "cli/commandline.h"
 #include "list/buzzwordfile.h"
 #include "list/buzzwordlist.h"
 #include "list/filefailure.h"
 #include "list/listlocation.h"
 #include "run/sheetrun.h"
-#include "surface/sheetpaper.h"
+#include "output/sheetpaper.h"
 
 #include <QDir>
 #include <QElapsedTimer>

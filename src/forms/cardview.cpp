@@ -2,6 +2,7 @@
 
 #include "forms/cardaccessible.h"
 #include "surface/screenmetrics.h"
+#include "surface/surfacefont.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -115,7 +116,6 @@ void CardView::toggle(int position)
         }
     }
 
-    emit markChanged(position, isMarked(position));
     notifySquareChecked(this, position);
     if (m_lines != before)
         emit linesChanged(added);
@@ -128,7 +128,6 @@ void CardView::setFocusPosition(int position)
     updateSquare(m_focus);
     m_focus = position;
     updateSquare(m_focus);
-    emit focusMoved(m_focus);
     if (hasFocus())
         notifySquareFocused(this, m_focus);
 }

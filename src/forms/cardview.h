@@ -40,10 +40,8 @@ public:
     QSize minimumSizeHint() const override;
 
 signals:
-    void markChanged(int position, bool marked);
     // After a mark changed the completed lines; `added` counts the new ones.
     void linesChanged(int added);
-    void focusMoved(int position);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -2,15 +2,15 @@
 
 #include "cards/headcount.h"
 #include "cards/pagetarget.h"
-#include "cards/pdfdestination.h"
-#include "cards/pdfsheets.h"
+#include "output/pdfdestination.h"
+#include "output/pdfsheets.h"
 #include "cards/printcards.h"
 #include "forms/artpixmap.h"
 #include "forms/centerform.h"
 #include "forms/centreagain.h"
 #include "forms/enterpressesbutton.h"
 #include "forms/inkedpicture.h"
-#include "forms/headcount.h"
+#include "forms/shortlistrefusal.h"
 #include "forms/playwindow.h"
 #include "forms/preview.h"
 #include "forms/previewtarget.h"
@@ -26,8 +26,10 @@
 #include "list/listlocation.h"
 #include "list/typedpath.h"
 #include "run/sheetrun.h"
-#include "surface/printersurface.h"
-#include "surface/sheetpaper.h"
+#include "output/printersurface.h"
+#include "output/sheetpaper.h"
+#include "programinfo.h"
+#include "surface/surfacefont.h"
 
 #include <QAction>
 #include <QApplication>
@@ -158,7 +160,7 @@ frmMain::~frmMain()
 
 QRect frmMain::pixels(int left, int top, int width, int height) const
 {
-    const ScreenMetrics metrics = screen();
+    const ScreenMetrics metrics = screenMetrics();
     const auto x = [&](double twips) { return int(std::lround(twips / metrics.TwipsPerPixelX)); };
     const auto y = [&](double twips) { return int(std::lround(twips / metrics.TwipsPerPixelY)); };
     return {x(left), y(top), x(width), y(height)};
@@ -412,8 +414,8 @@ void frmMain::form_load(const QString &listFile, EarlyListRead *earlyRead)
         GetBuzzwordPath();
     else
         txtPath->setText(QDir::toNativeSeparators(listFile)); // as if typed; stored at close
-    CenterForm(m_window, screen());
-    centreAgainWhenFramed(*this, [this] { CenterForm(m_window, screen()); });
+    CenterForm(m_window, screenMetrics());
+    centreAgainWhenFramed(*this, [this] { CenterForm(m_window, screenMetrics()); });
     GetBuzzwords(earlyRead);
     if (!listFile.isEmpty())
         tellAboutGivenFile(listFile);
@@ -921,7 +923,7 @@ namespace {
 class WindowPreview : public PreviewTarget
 {
 public:
-    explicit WindowPreview(frmMain &window) : PreviewTarget(window.screen()), m_window(window) {}
+    explicit WindowPreview(frmMain &window) : PreviewTarget(window.screenMetrics()), m_window(window) {}
 
 protected:
     void show() override { m_window.showPreview(); }

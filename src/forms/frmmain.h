@@ -71,7 +71,7 @@ public:
     void showPreview();
     // What a sheet shows now: the texts of txtHeader and txtFooter and the list.
     SheetContent sheetContent() const;
-    ScreenMetrics screen() const { return ScreenMetrics::primary(); }
+    ScreenMetrics screenMetrics() const { return ScreenMetrics::primary(); }
 
 public slots:
     void btnPrint_Click();

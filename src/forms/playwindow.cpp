@@ -5,7 +5,7 @@
 #include "forms/cardview.h"
 #include "forms/centreagain.h"
 #include "forms/dialogs.h"
-#include "forms/headcount.h"
+#include "forms/shortlistrefusal.h"
 #include "forms/windowaccessible.h"
 
 #include <QKeyEvent>

@@ -1,5 +1,4 @@
 #include "list/buzzwordfile.h"
-#include "list/buzzwordlist.h"
 #include "list/filefailure.h"
 #include "list/listfilecheck.h"
 #include "list/prefault.h"
@@ -439,26 +438,4 @@ QString writeBuzzwordFile(const QString &path, const QStringList &entries)
     if (!file.commit())
         return failed(errno);
     return {};
-}
-
-QString GetBuzzwords(BuzzwordList &list, const QString &path)
-{
-    BuzzwordFileRead read = readBuzzwordFile(path);
-    switch (read.status) {
-    case BuzzwordFileRead::Missing:
-        return {};
-    case BuzzwordFileRead::CannotOpen:
-    case BuzzwordFileRead::NotAList:
-        return read.error;
-    case BuzzwordFileRead::Read:
-    case BuzzwordFileRead::FailedPartWay:
-        list.ReplaceAll(std::move(read.entries));
-        return read.error;
-    }
-    return {};
-}
-
-QString SaveBuzzwords(const BuzzwordList &list, const QString &path)
-{
-    return writeBuzzwordFile(path, list.entries());
 }

@@ -10,8 +10,6 @@
 #include <QString>
 #include <QStringList>
 
-class BuzzwordList;
-
 QStringList decodeBuzzwords(const QByteArray &bytes);
 QByteArray encodeBuzzwords(const QStringList &entries);
 
@@ -37,10 +35,3 @@ BuzzwordFileRead readBuzzwordFile(const QString &path);
 // (or none) is written, and never a list over LargestBuzzwordFile, which
 // could not be read back. Returns the reason on failure, an empty text on success.
 QString writeBuzzwordFile(const QString &path, const QStringList &entries);
-
-// Loads the file into the list. A missing file leaves the list untouched and
-// is no error; a file that cannot be opened leaves it untouched too; a read
-// that fails part-way keeps what was read. Returns the reason on failure.
-QString GetBuzzwords(BuzzwordList &list, const QString &path);
-// Rewrites the file from the list; returns the reason on failure.
-QString SaveBuzzwords(const BuzzwordList &list, const QString &path);

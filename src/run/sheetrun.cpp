@@ -3,7 +3,7 @@
 #include "cards/pagetarget.h"
 #include "cards/printcards.h"
 #include "run/offthread.h"
-#include "surface/printersurface.h"
+#include "output/printersurface.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>

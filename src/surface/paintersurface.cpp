@@ -1,4 +1,5 @@
 #include "surface/paintersurface.h"
+#include "surface/surfacefont.h"
 
 #include <QPainter>
 

@@ -4,7 +4,7 @@
 // surface scales it to its device, and all text is laid out in a font sized
 // in twips, so both surfaces measure alike.
 
-#include "surface/drawsurface.h"
+#include "cards/drawsurface.h"
 #include "surface/tileart.h"
 
 #include <QFont>

@@ -1,20 +1,12 @@
 #pragma once
-// Fonts on the drawing surfaces. Faces are named as the sheet asks for them
-// ("MS Sans Serif"); where that face is not installed, Liberation Sans (with
-// Arial's widths) stands in, else the platform's sans-serif face.
+// Fonts on the drawing surfaces. Where the face a sheet names is not
+// installed, Liberation Sans (with Arial's widths) stands in, else the
+// platform's sans-serif face.
+
+#include "cards/drawsurface.h"
 
 #include <QFont>
 #include <QString>
-
-inline constexpr auto SheetFontName = "MS Sans Serif";
-
-struct SurfaceFont
-{
-    QString name = QString::fromLatin1(SheetFontName);
-    double size = 8; // points, whole or half
-    bool bold = false;
-    bool operator==(const SurfaceFont &) const = default;
-};
 
 // The installed family that stands for `name`.
 QString resolveFontFamily(const QString &name);

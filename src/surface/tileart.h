@@ -2,7 +2,7 @@
 // The card tiles, vector drawings compiled into the program, drawn at any
 // resolution without any window.
 
-#include "surface/drawsurface.h"
+#include "cards/drawsurface.h"
 #include <QSvgRenderer>
 #include <array>
 #include <memory>

@@ -155,7 +155,7 @@ void tst_PlayWindow::opensOverTheMainWindowNeverTooSmallToRead()
     QVERIFY(QTest::qWaitForWindowExposed(play));
 
     // Centred over the main window, as far as the screen lets it be.
-    const QRect room = window.QWidget::screen()->availableGeometry();
+    const QRect room = window.screen()->availableGeometry();
     const QRect frame = play->frameGeometry();
     QPoint centre = window.frameGeometry().center();
     centre.setX(std::clamp(centre.x(), room.left() + frame.width() / 2, room.right() - frame.width() / 2));

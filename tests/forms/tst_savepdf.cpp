@@ -6,7 +6,7 @@
 #include "messageboxclicker.h"
 #include "support/pdfwords.h"
 #include "support/sheetcheck.h"
-#include "surface/sheetpaper.h"
+#include "output/sheetpaper.h"
 
 #include <QAction>
 #include <QCheckBox>

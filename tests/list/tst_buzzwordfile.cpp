@@ -35,7 +35,7 @@ private slots:
     void onlyRegularFilesAreRead_data();
     void onlyRegularFilesAreRead();
     void onlyRegularFilesAreWritten();
-    void missingFileLeavesListAlone();
+    void missingFileIsNoFailure();
     void unreadableFileIsReported();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
@@ -96,6 +96,21 @@ void tst_BuzzwordFile::encodeWritesCrLfUtf8()
     QCOMPARE(decodeBuzzwords(encodeBuzzwords(withMark)), withMark);
 }
 
+namespace {
+// The entries of the file at `path` in list order, as the window loads them:
+// read whole, then put in order. False when the file is not read.
+bool loadSorted(BuzzwordList &list, const QString &path)
+{
+    const BuzzwordFileRead read = readBuzzwordFile(path);
+    if (read.status != BuzzwordFileRead::Read) {
+        qWarning("not read: %s", qPrintable(read.error));
+        return false;
+    }
+    list.ReplaceAll(read.entries);
+    return true;
+}
+} // namespace
+
 void tst_BuzzwordFile::roundTripThroughDisk()
 {
     QTemporaryDir dir;
@@ -104,14 +119,14 @@ void tst_BuzzwordFile::roundTripThroughDisk()
     QVERIFY(writeBytes(path, QByteArray("zeta\n Alpha \nalpha\n\ncaf\xe9\nzeta")));
 
     BuzzwordList list(QLocale::c());
-    QCOMPARE(GetBuzzwords(list, path), QString());
+    QVERIFY(loadSorted(list, path));
     const QStringList expected{u""_s, u" Alpha "_s, u"alpha"_s, u"café"_s, u"zeta"_s, u"zeta"_s};
     QCOMPARE(list.entries(), expected);
 
-    QCOMPARE(SaveBuzzwords(list, path), QString());
+    QCOMPARE(writeBuzzwordFile(path, list.entries()), QString());
     QCOMPARE(readBytes(path), QByteArray("\r\n Alpha \r\nalpha\r\ncaf\xc3\xa9\r\nzeta\r\nzeta\r\n"));
     BuzzwordList again(QLocale::c());
-    QCOMPARE(GetBuzzwords(again, path), QString());
+    QVERIFY(loadSorted(again, path));
     QCOMPARE(again.entries(), expected);
 }
 
@@ -128,9 +143,9 @@ void tst_BuzzwordFile::mixedEncodingKeepsValidLinesByteExact()
     QVERIFY(writeBytes(path, valid1 + stray + valid2 + valid3));
 
     BuzzwordList list(QLocale::c());
-    QCOMPARE(GetBuzzwords(list, path), QString());
+    QVERIFY(loadSorted(list, path));
     QVERIFY(list.entries().contains(u"naïve approach"_s));
-    QCOMPARE(SaveBuzzwords(list, path), QString());
+    QCOMPARE(writeBuzzwordFile(path, list.entries()), QString());
     const QByteArray saved = readBytes(path);
     for (const QByteArray &line : {valid1, valid2, valid3})
         QVERIFY2(saved.contains(line), line.constData());
@@ -158,14 +173,14 @@ void tst_BuzzwordFile::utf16FileIsSavedAsUtf8()
     QVERIFY(writeBytes(path, bytes));
 
     BuzzwordList list(QLocale::c());
-    QCOMPARE(GetBuzzwords(list, path), QString());
+    QVERIFY(loadSorted(list, path));
     const QStringList expected{u"Para\u00eftre"_s, u"Synergy"_s, u"\u30b7\u30ca\u30b8\u30fc \U0001F680"_s};
     QCOMPARE(list.entries(), expected);
-    QCOMPARE(SaveBuzzwords(list, path), QString());
+    QCOMPARE(writeBuzzwordFile(path, list.entries()), QString());
     QCOMPARE(readBytes(path), encodeBuzzwords(expected));
     QVERIFY(readBytes(path).startsWith("Para\xc3\xaftre\r\n"));
     BuzzwordList again(QLocale::c());
-    QCOMPARE(GetBuzzwords(again, path), QString());
+    QVERIFY(loadSorted(again, path));
     QCOMPARE(again.entries(), expected);
 }
 
@@ -177,22 +192,21 @@ void tst_BuzzwordFile::loadSortsAndKeepsRepeats()
     QVERIFY(writeBytes(path, "b\r\nA\r\nb\r\na\r\n"));
     BuzzwordList list(QLocale::c());
     list.AddItem(u"old"_s);
-    QCOMPARE(GetBuzzwords(list, path), QString());
+    QVERIFY(loadSorted(list, path));
     QCOMPARE(list.entries(), (QStringList{u"A"_s, u"a"_s, u"b"_s, u"b"_s}));
 }
 
-void tst_BuzzwordFile::missingFileLeavesListAlone()
+void tst_BuzzwordFile::missingFileIsNoFailure()
 {
     QTemporaryDir dir;
     QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
     BuzzwordList list(QLocale::c());
     list.AddItem(u"kept"_s);
-    QCOMPARE(GetBuzzwords(list, dir.filePath(u"nothing-here.txt"_s)), QString());
-    QCOMPARE(GetBuzzwords(list, QString()), QString());
-    QCOMPARE(list.entries(), QStringList{u"kept"_s});
+    QCOMPARE(readBuzzwordFile(dir.filePath(u"nothing-here.txt"_s)).status, BuzzwordFileRead::Missing);
+    QCOMPARE(readBuzzwordFile(QString()).status, BuzzwordFileRead::Missing);
 
     // The next save creates the file there.
-    QCOMPARE(SaveBuzzwords(list, dir.filePath(u"nothing-here.txt"_s)), QString());
+    QCOMPARE(writeBuzzwordFile(dir.filePath(u"nothing-here.txt"_s), list.entries()), QString());
     QCOMPARE(readBytes(dir.filePath(u"nothing-here.txt"_s)), QByteArray("kept\r\n"));
 }
 
@@ -200,12 +214,10 @@ void tst_BuzzwordFile::unreadableFileIsReported()
 {
     QTemporaryDir dir;
     QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
-    BuzzwordList list(QLocale::c());
-    list.AddItem(u"kept"_s);
 
-    const QString error = GetBuzzwords(list, dir.path());
-    QVERIFY2(error.contains(QDir::toNativeSeparators(dir.path())), qPrintable(error));
-    QCOMPARE(list.entries(), QStringList{u"kept"_s});
+    const BuzzwordFileRead folder = readBuzzwordFile(dir.path());
+    QCOMPARE(folder.status, BuzzwordFileRead::NotAList);
+    QVERIFY2(folder.error.contains(QDir::toNativeSeparators(dir.path())), qPrintable(folder.error));
 
     // A read that fails after the file opened says so: the reader's own
     // memory is a regular file whose first byte cannot be read.
@@ -219,8 +231,9 @@ void tst_BuzzwordFile::unreadableFileIsReported()
     const QString path = dir.filePath(u"locked.txt"_s);
     QVERIFY(writeBytes(path, "a\r\n"));
     QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
-    QVERIFY(!GetBuzzwords(list, path).isEmpty());
-    QCOMPARE(list.entries(), QStringList{u"kept"_s});
+    const BuzzwordFileRead locked = readBuzzwordFile(path);
+    QCOMPARE(locked.status, BuzzwordFileRead::CannotOpen);
+    QVERIFY(!locked.error.isEmpty());
 }
 
 void tst_BuzzwordFile::onlyRegularFilesAreRead_data()
@@ -258,21 +271,17 @@ void tst_BuzzwordFile::onlyRegularFilesAreRead()
         QVERIFY(QFile::link(dir.filePath(u"real.txt"_s), path));
     }
 
-    BuzzwordList list(QLocale::c());
-    list.AddItem(u"kept"_s);
     const BuzzwordFileRead read = readBuzzwordFile(path);
-    const QString error = GetBuzzwords(list, path);
     if (reason.isEmpty()) {
         QCOMPARE(read.status, BuzzwordFileRead::Read);
-        QCOMPARE(error, QString());
-        QCOMPARE(list.entries(), QStringList{u"a"_s});
+        QCOMPARE(read.error, QString());
+        QCOMPARE(read.entries, QStringList{u"a"_s});
         return;
     }
     QCOMPARE(read.status, BuzzwordFileRead::NotAList);
     QVERIFY(read.entries.isEmpty());
-    QVERIFY2(error.contains(reason), qPrintable(error));
-    QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
-    QCOMPARE(list.entries(), QStringList{u"kept"_s});
+    QVERIFY2(read.error.contains(reason), qPrintable(read.error));
+    QVERIFY2(read.error.contains(QDir::toNativeSeparators(path)), qPrintable(read.error));
 }
 
 void tst_BuzzwordFile::onlyRegularFilesAreWritten()
@@ -325,7 +334,7 @@ void tst_BuzzwordFile::failedSaveKeepsOldFile()
 
     BuzzwordList list(QLocale::c());
     list.ReplaceAll({u"new"_s});
-    const QString error = SaveBuzzwords(list, path);
+    const QString error = writeBuzzwordFile(path, list.entries());
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY2(!error.isEmpty(), "a failed save must say why");
     QCOMPARE(readBytes(dir.filePath(u"Buzzwords.txt"_s)), oldBytes);
@@ -340,11 +349,11 @@ void tst_BuzzwordFile::emptyListWritesEmptyFile()
     const QString path = dir.filePath(u"Buzzwords.txt"_s);
     QVERIFY(writeBytes(path, "a\r\n"));
     BuzzwordList list(QLocale::c());
-    QCOMPARE(SaveBuzzwords(list, path), QString());
+    QCOMPARE(writeBuzzwordFile(path, list.entries()), QString());
     QVERIFY(QFileInfo::exists(path));
     QCOMPARE(QFileInfo(path).size(), 0);
     list.AddItem(u"x"_s);
-    QCOMPARE(GetBuzzwords(list, path), QString());
+    QVERIFY(loadSorted(list, path));
     QCOMPARE(list.ListCount(), 0);
 }
 

@@ -2,7 +2,7 @@
 
 #include "cards/squaretext.h"
 #include "list/buzzwordlist.h"
-#include "surface/printersurface.h"
+#include "output/printersurface.h"
 #include "surface/screenmetrics.h"
 
 #include <QSet>

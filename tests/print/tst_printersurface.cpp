@@ -7,7 +7,7 @@
 #include "support/testhost.h"
 
 #include "cards/printcards.h"
-#include "surface/printersurface.h"
+#include "output/printersurface.h"
 
 #include <QElapsedTimer>
 #include <QPrinterInfo>

@@ -3,7 +3,7 @@
 // twips per point wide, so 100 twips at 8 points; a line is 25 twips per
 // point high) and a record of every drawing call in order.
 
-#include "surface/drawsurface.h"
+#include "cards/drawsurface.h"
 
 #include <QList>
 #include <optional>

@@ -3,7 +3,7 @@
 // down where the paper is small and filling the page along its tighter side;
 // and the words of a square are never cut where a smaller font keeps them
 // whole. Read back with pdftotext.
-#include "cards/pdfsheets.h"
+#include "output/pdfsheets.h"
 #include "support/pdfwords.h"
 #include "support/testhost.h"
 

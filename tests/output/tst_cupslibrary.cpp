@@ -1,8 +1,8 @@
 // libcups loaded at run time: every function the program calls is found and
 // is the real one, and a library that is missing, or lacks a function, is
 // reported by name instead of crashing on a null pointer.
-#include "surface/cupslibrary.h"
-#include "surface/drawsurface.h"
+#include "output/cupslibrary.h"
+#include "cards/drawsurface.h"
 
 #include <QCoreApplication>
 #include <QtTest>
@@ -16,13 +16,17 @@ private slots:
     void resolvesTheRealFunctions()
     {
         const CupsLibrary &cups = CupsLibrary::get();
-        QVERIFY(cups.cupsGetNamedDest);
-        QVERIFY(cups.cupsFreeDests);
-        // cupsGetOption needs no print server: it must find the option by name.
-        cups_option_t options[] = {{const_cast<char *>("media"), const_cast<char *>("A4")},
-                                   {const_cast<char *>("sides"), const_cast<char *>("one-sided")}};
-        QCOMPARE(cups.cupsGetOption("sides", 2, options), "one-sided");
-        QCOMPARE(cups.cupsGetOption("copies", 2, options), nullptr);
+        // Building and reading an IPP request needs no print server: the
+        // functions found must be the real ones, not just something non-null.
+        ipp_t *request = cups.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+        QVERIFY(request);
+        cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                          "ipp://localhost/printers/sheets");
+        ipp_attribute_t *uri = cups.ippFindAttribute(request, "printer-uri", IPP_TAG_URI);
+        QVERIFY(uri);
+        QCOMPARE(cups.ippGetString(uri, 0, nullptr), "ipp://localhost/printers/sheets");
+        QCOMPARE(cups.ippFindAttribute(request, "job-name", IPP_TAG_ZERO), nullptr);
+        cups.ippDelete(request);
         QCOMPARE(&CupsLibrary::get(), &cups); // loaded once
     }
 
@@ -34,7 +38,7 @@ private slots:
         QTest::newRow("no such library") << u"quibbleton-no-such-library"_s << 1
                                          << u"The print system's library could not be loaded"_s;
         // A real library, but not the print system's.
-        QTest::newRow("other library") << u"m"_s << 6 << u"lacks cupsGetNamedDest, cupsGetOption, cupsFreeDests"_s;
+        QTest::newRow("other library") << u"m"_s << 6 << u"lacks cupsServer, ippPort, cupsEncryption"_s;
     }
     void reportsWhatIsMissing()
     {

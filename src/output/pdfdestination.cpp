@@ -1,4 +1,4 @@
-#include "cards/pdfdestination.h"
+#include "output/pdfdestination.h"
 
 #include "list/filefailure.h"
 

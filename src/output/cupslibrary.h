@@ -11,9 +11,6 @@
 struct CupsLibrary
 {
     // The functions this program calls, named and typed as in <cups/cups.h>.
-    decltype(&::cupsGetNamedDest) cupsGetNamedDest = nullptr;
-    decltype(&::cupsGetOption) cupsGetOption = nullptr;
-    decltype(&::cupsFreeDests) cupsFreeDests = nullptr;
     decltype(&::cupsServer) cupsServer = nullptr;
     decltype(&::ippPort) ippPort = nullptr;
     decltype(&::cupsEncryption) cupsEncryption = nullptr;

@@ -1,4 +1,4 @@
-#include "surface/pdfsurface.h"
+#include "output/pdfsurface.h"
 
 #include "surface/screenmetrics.h"
 

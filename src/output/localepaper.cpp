@@ -1,4 +1,4 @@
-#include "surface/localepaper.h"
+#include "output/localepaper.h"
 
 QPageSize localePaper(const QLocale &locale)
 {

@@ -4,7 +4,7 @@
 #include "cards/printcards.h"
 #include "support/sheetcheck.h"
 #include "support/testhost.h"
-#include "surface/printersurface.h"
+#include "output/printersurface.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
-#include "cards/pdfsheets.h"
+#include "output/pdfsheets.h"
 
 #include "cards/pagetarget.h"
-#include "cards/pdfdestination.h"
+#include "output/pdfdestination.h"
 #include "cards/printcards.h"
-#include "surface/pdfsurface.h"
+#include "output/pdfsurface.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

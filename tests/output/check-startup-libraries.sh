@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The program starts without libcups: it is loaded when the first sheet is
-# printed (src/surface/cupslibrary.h). Linked in, libcups and the libraries it
+# printed (src/output/cupslibrary.h). Linked in, libcups and the libraries it
 # needs would be loaded at every start.
 #   check-startup-libraries.sh <program>
 set -euo pipefail

@@ -1,4 +1,4 @@
-#include "forms/headcount.h"
+#include "forms/shortlistrefusal.h"
 
 #include "forms/dialogs.h"
 #include "list/buzzwordlist.h"

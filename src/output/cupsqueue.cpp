@@ -1,5 +1,5 @@
-#include "surface/cupsqueue.h"
-#include "surface/cupslibrary.h"
+#include "output/cupsqueue.h"
+#include "output/cupslibrary.h"
 
 #include <QByteArray>
 

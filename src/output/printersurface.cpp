@@ -1,4 +1,4 @@
-#include "surface/printersurface.h"
+#include "output/printersurface.h"
 
 #include <QCoreApplication>
 #include <QPrinterInfo>

@@ -1,6 +1,6 @@
-#include "surface/cupslibrary.h"
+#include "output/cupslibrary.h"
 
-#include "surface/drawsurface.h"
+#include "cards/drawsurface.h"
 
 #include <QCoreApplication>
 #include <QLibrary>
@@ -32,9 +32,6 @@ CupsLibrary CupsLibrary::load(const QString &name, int version)
         if (!function)
             missing.append(QString::fromLatin1(symbol));
     };
-    resolve(cups.cupsGetNamedDest, "cupsGetNamedDest");
-    resolve(cups.cupsGetOption, "cupsGetOption");
-    resolve(cups.cupsFreeDests, "cupsFreeDests");
     resolve(cups.cupsServer, "cupsServer");
     resolve(cups.ippPort, "ippPort");
     resolve(cups.cupsEncryption, "cupsEncryption");

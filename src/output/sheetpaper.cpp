@@ -1,7 +1,7 @@
-#include "surface/sheetpaper.h"
+#include "output/sheetpaper.h"
 
-#include "surface/localepaper.h"
-#include "surface/printersurface.h"
+#include "output/localepaper.h"
+#include "output/printersurface.h"
 
 #include <QPrinterInfo>
 

@@ -8,7 +8,7 @@
 // it does not answer: a caller with windows to keep alive makes them off its
 // user-interface thread (a print run does).
 
-#include "surface/cupsqueue.h"
+#include "output/cupsqueue.h"
 #include "surface/paintersurface.h"
 
 #include <QPainter>

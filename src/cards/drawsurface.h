@@ -3,9 +3,22 @@
 // lengths are twips (1440 to the inch) from the top-left corner of the
 // drawable area, x to the right and y downwards.
 
-#include "surface/surfacefont.h"
 #include <QString>
 #include <stdexcept>
+
+// The font a text is drawn in, as the sheet names it. Faces are named as the
+// sheet asks for them ("MS Sans Serif"); each surface finds the installed face
+// that stands for the name.
+inline constexpr auto SheetFontName = "MS Sans Serif";
+
+struct SurfaceFont
+{
+    QString name = QString::fromLatin1(SheetFontName);
+    double size = 8; // points, whole or half
+    bool bold = false;
+
+    bool operator==(const SurfaceFont &) const = default;
+};
 
 // The six card tiles: the column letters B, I, N, G, O and the FREE square.
 enum class Picture { B, I, N, G, O, Free };

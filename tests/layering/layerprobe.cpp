@@ -1,0 +1,2 @@
+// Compiled against one library to see which headers that library can reach.
+#include LAYER_PROBE_HEADER
