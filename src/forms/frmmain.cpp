@@ -130,10 +130,12 @@ frmMain::frmMain(Dialogs &dialogs, QWidget *parent)
     SSTab1->setUsesScrollButtons(false);
     SSTab1->setDocumentMode(true);
     SSTab1->setAccessibleName(tr("Tabs")); // it takes the focus for its tab strip
-    const QStringList tabs{tr("Cards"), tr("Buzzwords"), tr("About")};
-    for (const QString &caption : tabs) {
+    // Object names stay the same in every language; only the captions are translated.
+    const std::pair<QString, QString> tabs[]{
+        {u"tabCards"_s, tr("Cards")}, {u"tabBuzzwords"_s, tr("Buzzwords")}, {u"tabAbout"_s, tr("About")}};
+    for (const auto &[objectName, caption] : tabs) {
         auto *page = new QWidget;
-        page->setObjectName(u"tab"_s + QString(caption).remove(u' '));
+        page->setObjectName(objectName);
         page->installEventFilter(this);
         page->setAccessibleName(caption);
         SSTab1->addTab(page, caption);
