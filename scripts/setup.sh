@@ -23,6 +23,11 @@ runtime_packages=(
     # Thai, Devanagari and most others; WenQuanYi: Chinese, Japanese, Korean),
     # outline emoji (Symbola), and the platform plugin of Wayland desktops.
     fonts-noto-core fonts-wqy-microhei fonts-symbola qt6-wayland
+    # The translations: lupdate and lrelease with their CMake functions, and
+    # Qt's own texts (a box's buttons, the file chooser) in German and French.
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+    # The locales the translated runs and their tests use.
+    locales
 )
 test_packages=(
     cups cups-client cups-bsd poppler-utils xvfb xauth imagemagick
@@ -49,6 +54,23 @@ install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# German and French as the C library knows them: without them a run in
+# either language falls back to the C locale (Qt then warns about it).
+generate_locales() {
+    local wanted=(de_DE.UTF-8 fr_FR.UTF-8) missing=() name
+    for name in "${wanted[@]}"; do
+        locale -a 2>/dev/null | grep -qix "${name/UTF-8/utf8}" || missing+=("$name")
+    done
+    ((${#missing[@]})) || return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    for name in "${missing[@]}"; do
+        "${sudo[@]}" sed -i "s/^# *\($name UTF-8\)/\1/" /etc/locale.gen
+        grep -qx "$name UTF-8" /etc/locale.gen || echo "$name UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+    done
+    "${sudo[@]}" locale-gen >/dev/null
+}
+
 configure() {
     cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 }
@@ -60,6 +82,7 @@ configure_and_build() {
 case $mode in
 run)
     install_missing "${runtime_packages[@]}"
+    generate_locales
     # Only the program: the tests, benchmarks and fuzzers are built by `test`.
     configure
     cmake --build "$build" -j"$(nproc)" --target quibbleton
@@ -73,6 +96,7 @@ run)
     ;;
 test)
     install_missing "${runtime_packages[@]}" "${test_packages[@]}"
+    generate_locales
     configure_and_build
     # The sanitizer tests and the fuzzers run first, so the output still ends
     # with the main summary; a failure in them fails the script all the same.
