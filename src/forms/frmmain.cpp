@@ -221,7 +221,7 @@ void frmMain::buildCardsTab(QWidget *page)
             [this](int value) { txtNumCopies->setText(QString::number(value)); });
     forwardStepKeys(txtNumCopies, udNumCopies);
 
-    chkPreview = named(new QCheckBox(tr("Preview"), page), "chkPreview");
+    chkPreview = named(new QCheckBox(tr("Preview", "check box, little room"), page), "chkPreview");
     chkPreview->setAccessibleDescription(tr("Draw one sheet in a preview window instead of printing"));
     place(chkPreview, 2520, 3000, 975, 375);
 
@@ -894,7 +894,7 @@ void frmMain::SaveSheetsAsPdf()
         return;
     const QString folder = pdfChooserFolder(m_pdfFolder);
     const std::optional<QString> chosen = m_dialogs.chooseSaveFile(
-        {tr("Save as PDF"), QDir(folder).filePath(tr("Quibbleton cards.pdf")), {tr("PDF Files (*.pdf)")}});
+        {tr("Save as PDF"), QDir(folder).filePath(tr("Quibbleton cards.pdf")), {tr("PDF Files (*.pdf)")}, u"pdf"_s});
     if (!chosen)
         return;
     m_pdfFolder = QFileInfo(*chosen).absolutePath();
