@@ -346,7 +346,8 @@ come up with more than 24 buzzwords,
 you probably don&apos;t need the card!</source>
         <translation>...und mal ehrlich: Wem keine
 24 Buzzwords einfallen, der sitzt
-wohl nie in Meetings und braucht die Karte nicht!</translation>
+wohl nie in Meetings – und braucht
+die Karte erst recht nicht!</translation>
     </message>
     <message numerus="yes">
         <source>The list has %n different phrases; repeats, empty lines and &quot;Bite Me&quot; don&apos;t count.</source>
@@ -732,7 +733,7 @@ Die Markierungen auf dieser Karte gehen verloren.</translation>
     </message>
     <message>
         <source>Add Buzzwords</source>
-        <translation>Buzzwords einpflegen</translation>
+        <translation>Neuzugänge</translation>
     </message>
     <message>
         <source>Buzzword aquisition cubicle</source>
@@ -780,7 +781,7 @@ Die Markierungen auf dieser Karte gehen verloren.</translation>
     </message>
     <message>
         <source>Architected by:</source>
-        <translation>Architektiert von:</translation>
+        <translation>Designt von:</translation>
     </message>
     <message>
         <source>The Q Team</source>
@@ -792,7 +793,7 @@ Die Markierungen auf dieser Karte gehen verloren.</translation>
     </message>
     <message>
         <source>Every meeting that</source>
-        <translation>Jedem Meeting, das</translation>
+        <translation>Jedem Termin, der</translation>
     </message>
     <message>
         <source>could have been an e-mail</source>
@@ -909,6 +910,11 @@ Sind Sie sicher?</translation>
     <message>
         <source>PDF Files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <comment>check box, little room</comment>
+        <translation>Ansicht</translation>
     </message>
 </context>
 </TS>

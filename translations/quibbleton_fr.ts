@@ -134,25 +134,25 @@ Example: three sheets for Monday&apos;s meeting, as a PDF file
 Exit status: 0 when done; 1 when the list or the file cannot be used or a
 sheet fails; 2 for an unknown option or a bad value.
 </source>
-        <translation>Usage : %1 [OPTION]... [FICHIER-LISTE]
+        <translation>Usage&#xa0;: %1 [OPTION]... [FICHIER-LISTE]
 Imprime des cartes de bingo du jargon de bureau, à partir d&apos;une liste d&apos;une
 expression par ligne.
 
-Sans --pdf ni --print, la fenêtre s&apos;ouvre ; avec un FICHIER-LISTE, elle
+Sans --pdf ni --print, la fenêtre s&apos;ouvre&#xa0;; avec un FICHIER-LISTE, elle
 s&apos;ouvre avec ce fichier comme emplacement de la liste.
 
   --pdf FICHIER   enregistre les feuilles dans le fichier PDF FICHIER, une
-                  feuille par page, sans fenêtre (aucun affichage requis) ;
+                  feuille par page, sans fenêtre (aucun affichage requis)&#xa0;;
                   FICHIER - les écrit sur la sortie standard. Seul un fichier
                   PDF est remplacé.
   --print         imprime les feuilles sur l&apos;imprimante par défaut, une tâche
                   par feuille, sans fenêtre
-  --copies N      nombre de feuilles, de 1 à 1000 (1 par défaut) ; chaque
+  --copies N      nombre de feuilles, de 1 à 1000 (1 par défaut)&#xa0;; chaque
                   carte de chaque feuille est remplie à nouveau
-  --header TEXTE  la ligne au-dessus des cartes (par défaut « Quibbleton »)
+  --header TEXTE  la ligne au-dessus des cartes (par défaut «&#xa0;Quibbleton&#xa0;»)
   --footer TEXTE  la ligne sous les cartes (aucune par défaut)
-  --list FICHIER  la liste des expressions (par défaut : celle de la fenêtre)
-  --paper NOM     A4, Letter, Legal ou A3 (par défaut : le papier de
+  --list FICHIER  la liste des expressions (par défaut&#xa0;: celle de la fenêtre)
+  --paper NOM     A4, Letter, Legal ou A3 (par défaut&#xa0;: le papier de
                   l&apos;imprimante par défaut, sinon Letter aux États-Unis et A4
                   ailleurs)
   -h, --help      affiche cette aide et quitte
@@ -160,11 +160,11 @@ s&apos;ouvre avec ce fichier comme emplacement de la liste.
 
 Une carte demande au moins 24 expressions différentes dans la liste.
 
-Exemple : trois feuilles pour la réunion du lundi, en fichier PDF
+Exemple&#xa0;: trois feuilles pour la réunion du lundi, en fichier PDF
   %1 --list ~/standup.txt --copies 3 --header &quot;Point du lundi&quot; --pdf cartes.pdf
 
-Code de sortie : 0 si tout s&apos;est bien passé ; 1 si la liste ou le fichier ne
-peut servir ou si une feuille échoue ; 2 pour une option inconnue ou une
+Code de sortie&#xa0;: 0 si tout s&apos;est bien passé&#xa0;; 1 si la liste ou le fichier ne
+peut servir ou si une feuille échoue&#xa0;; 2 pour une option inconnue ou une
 valeur erronée.
 </translation>
     </message>
@@ -340,8 +340,8 @@ Saisissez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.
     <message>
         <source>This duh-sn&apos;t work very well
 with less than 24 buzzwords...</source>
-        <translation>Bon. Avec moins de 24 buzzwords,
-ça ne tourne pas très rond...</translation>
+        <translation>Euh... avec moins de 24 buzzwords,
+ça va pas le faire...</translation>
     </message>
     <message>
         <source>...and let&apos;s face it, if you can&apos;t
@@ -671,7 +671,7 @@ Les cases cochées de cette carte seront perdues.</translation>
     </message>
     <message>
         <source>Footer</source>
-        <translation>Pied</translation>
+        <translation>Pied de page</translation>
     </message>
     <message>
         <source>Printed at the bottom of every sheet</source>
@@ -719,7 +719,7 @@ Les cases cochées de cette carte seront perdues.</translation>
     </message>
     <message>
         <source>Location of buzzword file:</source>
-        <translation>Emplacement du fichier de buzzwords&#xa0;:</translation>
+        <translation>Fichier de buzzwords&#xa0;:</translation>
     </message>
     <message>
         <source>The file the buzzword list is saved to</source>
@@ -735,7 +735,7 @@ Les cases cochées de cette carte seront perdues.</translation>
     </message>
     <message>
         <source>Add Buzzwords</source>
-        <translation>Nouveaux buzzwords</translation>
+        <translation>Recrutement</translation>
     </message>
     <message>
         <source>Buzzword aquisition cubicle</source>
@@ -783,7 +783,7 @@ Les cases cochées de cette carte seront perdues.</translation>
     </message>
     <message>
         <source>Architected by:</source>
-        <translation>Architecturé par&#xa0;:</translation>
+        <translation>Designé par&#xa0;:</translation>
     </message>
     <message>
         <source>The Q Team</source>
@@ -795,7 +795,7 @@ Les cases cochées de cette carte seront perdues.</translation>
     </message>
     <message>
         <source>Every meeting that</source>
-        <translation>Chaque réunion qui</translation>
+        <translation>Toute réunion qui</translation>
     </message>
     <message>
         <source>could have been an e-mail</source>
@@ -912,6 +912,11 @@ Are you sure?</source>
     <message>
         <source>PDF Files (*.pdf)</source>
         <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <comment>check box, little room</comment>
+        <translation>Aperçu</translation>
     </message>
 </context>
 </TS>
