@@ -26,8 +26,6 @@ runtime_packages=(
     # The translations: lupdate and lrelease with their CMake functions, and
     # Qt's own texts (a box's buttons, the file chooser) in German and French.
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
-    # The locales the translated runs and their tests use.
-    locales
 )
 test_packages=(
     cups cups-client cups-bsd poppler-utils xvfb xauth imagemagick
@@ -35,6 +33,8 @@ test_packages=(
     adwaita-qt6 lintian devscripts acl attr
     # The card's screen-reader events are heard through AT-SPI.
     at-spi2-core dbus python3-pyatspi
+    # The German and French locales the translated runs are tested in.
+    locales
 )
 
 install_missing() {
@@ -54,8 +54,9 @@ install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# German and French as the C library knows them: without them a run in
-# either language falls back to the C locale (Qt then warns about it).
+# German and French as the C library knows them, for the tests that run the
+# program in either language: without them the C library falls back to the C
+# locale, and Qt warns about it on standard error.
 generate_locales() {
     local wanted=(de_DE.UTF-8 fr_FR.UTF-8) missing=() name
     for name in "${wanted[@]}"; do
@@ -82,7 +83,6 @@ configure_and_build() {
 case $mode in
 run)
     install_missing "${runtime_packages[@]}"
-    generate_locales
     # Only the program: the tests, benchmarks and fuzzers are built by `test`.
     configure
     cmake --build "$build" -j"$(nproc)" --target quibbleton
