@@ -49,6 +49,7 @@ struct Wording
     QString refusal;        // standard error of `quibbleton --bogus`
 };
 
+// Any language but German and French: the texts as written, Qt's as well.
 Wording expectedWording(const QString &language)
 {
     if (language == u"de"_s)
