@@ -171,6 +171,7 @@ void tst_Translations::realMessageBoxButtons()
     window.show();
     dialogs.setParent(&window);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QTabWidget *>(u"SSTab1"_s)->setCurrentIndex(1); // where "Re-engineer" is
 
     QString title, yes, no;
     QTimer look;
