@@ -54,7 +54,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # list. Faces for other scripts (Noto: Thai, Devanagari and most others;
 # WenQuanYi: Chinese, Japanese, Korean) and outline emoji (Symbola) only by
 # some lists, and the Wayland platform plugin only on a Wayland desktop:
-# recommended, the same faces scripts/setup.sh installs.
+# recommended, the same faces scripts/setup.sh installs. Qt's own texts (a
+# box's buttons, the file chooser) in German and French come from Qt's
+# translations: without them those stay English beside translated windows.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-core, fonts-wqy-microhei, fonts-symbola, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-noto-core, fonts-wqy-microhei, fonts-symbola, qt6-wayland, qt6-translations-l10n")
 include(CPack)

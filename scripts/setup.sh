@@ -23,6 +23,9 @@ runtime_packages=(
     # Thai, Devanagari and most others; WenQuanYi: Chinese, Japanese, Korean),
     # outline emoji (Symbola), and the platform plugin of Wayland desktops.
     fonts-noto-core fonts-wqy-microhei fonts-symbola qt6-wayland
+    # The translations: lupdate and lrelease with their CMake functions, and
+    # Qt's own texts (a box's buttons, the file chooser) in German and French.
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 test_packages=(
     cups cups-client cups-bsd poppler-utils xvfb xauth imagemagick
@@ -30,6 +33,8 @@ test_packages=(
     adwaita-qt6 lintian devscripts acl attr
     # The card's screen-reader events are heard through AT-SPI.
     at-spi2-core dbus python3-pyatspi
+    # The German and French locales the translated runs are tested in.
+    locales
 )
 
 install_missing() {
@@ -47,6 +52,24 @@ install_missing() {
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# German and French as the C library knows them, for the tests that run the
+# program in either language: without them the C library falls back to the C
+# locale, and Qt warns about it on standard error.
+generate_locales() {
+    local wanted=(de_DE.UTF-8 fr_FR.UTF-8) missing=() name
+    for name in "${wanted[@]}"; do
+        locale -a 2>/dev/null | grep -qix "${name/UTF-8/utf8}" || missing+=("$name")
+    done
+    ((${#missing[@]})) || return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    for name in "${missing[@]}"; do
+        "${sudo[@]}" sed -i "s/^# *\($name UTF-8\)/\1/" /etc/locale.gen
+        grep -qx "$name UTF-8" /etc/locale.gen || echo "$name UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+    done
+    "${sudo[@]}" locale-gen >/dev/null
 }
 
 configure() {
@@ -73,6 +96,7 @@ run)
     ;;
 test)
     install_missing "${runtime_packages[@]}" "${test_packages[@]}"
+    generate_locales
     configure_and_build
     # The sanitizer tests and the fuzzers run first, so the output still ends
     # with the main summary; a failure in them fails the script all the same.

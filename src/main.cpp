@@ -9,6 +9,7 @@
 #include "list/collationlocale.h"
 #include "list/earlylistread.h"
 #include "surface/fontconfigwarmup.h"
+#include "translations/programtranslations.h"
 #include "programinfo.h"
 
 #include <QApplication>
@@ -20,13 +21,25 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(QUIBBLETON_VERSION));
 
     dropNoticesUsersCannotActOn();
-    const CommandLine command = parseCommandLine(argc, argv);
+    // In the user's language from the first word on, the help included.
+    ProgramTranslations translations;
+    CommandLine command;
+    {
+        // Qt translates only through an application object, and which kind
+        // the run needs is known only once the command line is read: a plain
+        // one reads it and answers help, version and refusals.
+        QCoreApplication reading(argc, argv);
+        translations.install();
+        command = parseCommandLine(argc, argv);
+        if (command.action == CommandLine::Action::Exit)
+            return writeCommandAnswer(command);
+    }
     switch (command.action) {
     case CommandLine::Action::Exit:
-        return writeCommandAnswer(command);
+        break; // answered above
     case CommandLine::Action::SavePdf:
     case CommandLine::Action::Print:
-        return runSheetsCommand(command, argc, argv);
+        return runSheetsCommand(command, argc, argv, [&] { translations.install(); });
     case CommandLine::Action::OpenWindow:
         break;
     }
@@ -38,6 +51,7 @@ int main(int argc, char *argv[])
     EarlyListRead earlyRead(startupListPath(command.windowListFile), collationLocale());
 
     QApplication app(argc, argv);
+    translations.install();
     useProgramStyle();
     // Ties the running window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUIBBLETON_APP_ID));

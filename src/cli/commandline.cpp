@@ -76,16 +76,16 @@ QString optionMisuse(const QStringList &arguments, const QList<QCommandLineOptio
         // One dash is for the one-letter names only.
         if (!option || (!isLong && name.size() > 1)) {
             if (!isLong && option)
-                return u"unrecognized option '%1' (did you mean '-%1'?)"_s.arg(typed);
-            return u"unrecognized option '%1'"_s.arg(typed);
+                return CommandLine::tr("unrecognized option '%1' (did you mean '-%1'?)").arg(typed);
+            return CommandLine::tr("unrecognized option '%1'").arg(typed);
         }
         const bool takesValue = !option->valueName().isEmpty();
         const bool hasValue = argument.contains(u'=');
         if (!takesValue && hasValue)
-            return u"option '%1' doesn't allow an argument"_s.arg(typed);
+            return CommandLine::tr("option '%1' doesn't allow an argument").arg(typed);
         if (takesValue && !hasValue) {
             if (i + 1 >= arguments.size())
-                return u"option '%1' requires an argument"_s.arg(typed);
+                return CommandLine::tr("option '%1' requires an argument").arg(typed);
             ++i; // its value, whatever it looks like
         }
     }
@@ -106,35 +106,36 @@ CommandLine exitWith(int status, const QString &output, const QString &error = {
 
 QString commandLineHelp(const QString &program)
 {
-    return uR"(Usage: %1 [OPTION]... [LIST-FILE]
-Prints buzzword bingo cards from a list of office jargon, one phrase a line.
-
-Without --pdf or --print the window opens; with a LIST-FILE it opens with
-that file as the location of the list.
-
-  --pdf FILE      save the sheets in the PDF file FILE, one sheet a page,
-                  without a window (no display needed); FILE - writes them
-                  to standard output. Only a PDF file is replaced.
-  --print         print the sheets on the default printer, one job a sheet,
-                  without a window
-  --copies N      how many sheets, 1 to 1000 (default 1); every card of every
-                  sheet is filled afresh
-  --header TEXT   the line above the cards (default "Quibbleton")
-  --footer TEXT   the line below the cards (default none)
-  --list FILE     the list of phrases (default: the list the window uses)
-  --paper NAME    A4, Letter, Legal or A3 (default: the default printer's
-                  paper, else Letter in US locales and A4 elsewhere)
-  -h, --help      show this help and exit
-  -v, --version   show the version and exit
-
-A card needs at least 24 different phrases in the list.
-
-Example: three sheets for Monday's meeting, as a PDF file
-  %1 --list ~/standup.txt --copies 3 --header "Monday stand-up" --pdf cards.pdf
-
-Exit status: 0 when done; 1 when the list or the file cannot be used or a
-sheet fails; 2 for an unknown option or a bad value.
-)"_s.arg(program);
+    return CommandLine::tr(
+               "Usage: %1 [OPTION]... [LIST-FILE]\n"
+               "Prints buzzword bingo cards from a list of office jargon, one phrase a line.\n"
+               "\n"
+               "Without --pdf or --print the window opens; with a LIST-FILE it opens with\n"
+               "that file as the location of the list.\n"
+               "\n"
+               "  --pdf FILE      save the sheets in the PDF file FILE, one sheet a page,\n"
+               "                  without a window (no display needed); FILE - writes them\n"
+               "                  to standard output. Only a PDF file is replaced.\n"
+               "  --print         print the sheets on the default printer, one job a sheet,\n"
+               "                  without a window\n"
+               "  --copies N      how many sheets, 1 to 1000 (default 1); every card of every\n"
+               "                  sheet is filled afresh\n"
+               "  --header TEXT   the line above the cards (default \"Quibbleton\")\n"
+               "  --footer TEXT   the line below the cards (default none)\n"
+               "  --list FILE     the list of phrases (default: the list the window uses)\n"
+               "  --paper NAME    A4, Letter, Legal or A3 (default: the default printer's\n"
+               "                  paper, else Letter in US locales and A4 elsewhere)\n"
+               "  -h, --help      show this help and exit\n"
+               "  -v, --version   show the version and exit\n"
+               "\n"
+               "A card needs at least 24 different phrases in the list.\n"
+               "\n"
+               "Example: three sheets for Monday's meeting, as a PDF file\n"
+               "  %1 --list ~/standup.txt --copies 3 --header \"Monday stand-up\" --pdf cards.pdf\n"
+               "\n"
+               "Exit status: 0 when done; 1 when the list or the file cannot be used or a\n"
+               "sheet fails; 2 for an unknown option or a bad value.\n")
+        .arg(program);
 }
 
 CommandLine parseCommandLine(const QStringList &arguments)
@@ -142,7 +143,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     const QString program = arguments.isEmpty() ? u"quibbleton"_s : QFileInfo(arguments.first()).fileName();
     // As GNU tools word them: the reason on one line, the way to the help on the next.
     const auto usageError = [&](const QString &reason) {
-        return exitWith(2, {}, u"%1: %2\nTry '%1 --help' for more information.\n"_s.arg(program, reason));
+        return exitWith(2, {}, CommandLine::tr("%1: %2\nTry '%1 --help' for more information.\n").arg(program, reason));
     };
 
     QCommandLineParser parser;
@@ -178,10 +179,10 @@ CommandLine parseCommandLine(const QStringList &arguments)
     if (!makesSheets) {
         for (const QCommandLineOption &sheetOption : {copies, header, footer, list, paper}) {
             if (parser.isSet(sheetOption))
-                return usageError(u"option '--%1' goes with --pdf or --print"_s.arg(sheetOption.names().first()));
+                return usageError(CommandLine::tr("option '--%1' goes with --pdf or --print").arg(sheetOption.names().first()));
         }
         if (files.size() > 1)
-            return usageError(u"one list file at a time, not %1"_s.arg(files.size()));
+            return usageError(CommandLine::tr("one list file at a time, not %n", nullptr, int(files.size())));
         CommandLine command;
         if (!files.isEmpty())
             command.windowListFile = QDir::cleanPath(QDir::current().absoluteFilePath(files.first()));
@@ -189,16 +190,16 @@ CommandLine parseCommandLine(const QStringList &arguments)
     }
 
     if (parser.isSet(pdf) && parser.isSet(print))
-        return usageError(u"--pdf and --print cannot go together"_s);
+        return usageError(CommandLine::tr("--pdf and --print cannot go together"));
     if (!files.isEmpty())
-        return usageError(u"name the list with --list when making sheets, not '%1'"_s.arg(files.first()));
+        return usageError(CommandLine::tr("name the list with --list when making sheets, not '%1'").arg(files.first()));
 
     CommandLine command;
     if (parser.isSet(pdf)) {
         command.action = CommandLine::Action::SavePdf;
         command.pdfFile = parser.value(pdf);
         if (command.pdfFile.isEmpty())
-            return usageError(u"--pdf needs a file name"_s);
+            return usageError(CommandLine::tr("--pdf needs a file name"));
     } else {
         command.action = CommandLine::Action::Print;
     }
@@ -206,7 +207,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
         bool number = false;
         command.copies = parser.value(copies).toInt(&number);
         if (!number || command.copies < 1 || command.copies > MostCommandLineCopies)
-            return usageError(u"--copies takes a whole number from 1 to %1, not '%2'"_s.arg(MostCommandLineCopies)
+            return usageError(CommandLine::tr("--copies takes a whole number from 1 to %1, not '%2'").arg(MostCommandLineCopies)
                                   .arg(parser.value(copies)));
     }
     command.header = parser.value(header);
@@ -214,7 +215,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     if (parser.isSet(list)) {
         command.listFile = parser.value(list);
         if (command.listFile.isEmpty())
-            return usageError(u"--list needs a file name"_s);
+            return usageError(CommandLine::tr("--list needs a file name"));
     }
     if (parser.isSet(paper)) {
         const QString name = parser.value(paper);
@@ -224,7 +225,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
                 command.paper = QPageSize(id);
         }
         if (!command.paper.isValid())
-            return usageError(u"--paper takes A4, Letter, Legal or A3, not '%1'"_s.arg(name));
+            return usageError(CommandLine::tr("--paper takes A4, Letter, Legal or A3, not '%1'").arg(name));
     }
     return command;
 }
@@ -253,7 +254,7 @@ CommandLine parseCommandLine(int argc, const char *const *argv)
             shown += code < 0x80 ? QString(QChar(char16_t(code))) : u"\\x"_s + QString::number(code, 16).toUpper();
         }
         const QString program = arguments.isEmpty() ? u"quibbleton"_s : QFileInfo(arguments.first()).fileName();
-        return exitWith(1, {}, u"%1: cannot use the file name '%2': it is not valid text in this system's encoding; rename the file\n"_s.arg(program, shown));
+        return exitWith(1, {}, CommandLine::tr("%1: cannot use the file name '%2': it is not valid text in this system's encoding; rename the file\n").arg(program, shown));
     }
     return command;
 }
@@ -268,7 +269,9 @@ int writeCommandAnswer(const CommandLine &command)
     if (!written) {
         // A help or version lost on a full disk or a closed pipe is not a success.
         const int reason = errno;
-        std::fprintf(stderr, "quibbleton: write error%s%s\n", reason ? ": " : "", reason ? std::strerror(reason) : "");
+        const QString failure = reason ? CommandLine::tr("write error: %1").arg(QString::fromLocal8Bit(std::strerror(reason)))
+                                       : CommandLine::tr("write error");
+        std::fputs(qPrintable(u"quibbleton: "_s + failure + u'\n'), stderr);
         return 1;
     }
     return command.exitStatus;

@@ -4,6 +4,7 @@
 // option it opens the window (with a list file when one is named); --pdf and
 // --print make sheets without a window; --help and --version only answer.
 
+#include <QCoreApplication>
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,9 @@ struct CommandLine
 
     // OpenWindow: the list file named on the command line, made absolute; empty for none.
     QString windowListFile;
+
+    // The command line's own wording (help, refusals, the sheets' messages) is translated under its name.
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
 };
 
 inline constexpr int MostCommandLineCopies = 1000;

@@ -65,7 +65,7 @@ public:
     {
         if (!m_terminal || m_clock.elapsed() < ShowAfterMs)
             return;
-        std::fprintf(stderr, "\rsheet %d of %d", sheet, sheets);
+        std::fputs(qPrintable(u'\r' + CommandLine::tr("sheet %1 of %2").arg(sheet).arg(sheets)), stderr);
         std::fflush(stderr);
         m_shown = true;
     }
@@ -90,7 +90,7 @@ private:
 // once), or a line saying why not. Exit status 1 when any sheet failed.
 int printSheets(const CommandLine &command, const SheetContent &content)
 {
-    const QString job = QCoreApplication::translate("frmMain", "Quibbleton sheet %1 of %2");
+    const QString job = CommandLine::tr("Quibbleton sheet %1 of %2");
     SheetRun run({command.copies, [job](int sheet, int of) { return job.arg(sheet).arg(of); }, command.paper},
                  content);
     TerminalProgress progress;
@@ -106,7 +106,7 @@ int printSheets(const CommandLine &command, const SheetContent &content)
             if (!pausedSaid) {
                 pausedSaid = true;
                 progress.clear();
-                QString text = u"the printer %1 is paused; the sheets wait in its queue until it is resumed"_s.arg(
+                QString text = CommandLine::tr("the printer %1 is paused; the sheets wait in its queue until it is resumed").arg(
                     outcome.printer);
                 if (!outcome.queueMessage.isEmpty())
                     text += u" (%1)"_s.arg(outcome.queueMessage);
@@ -116,7 +116,7 @@ int printSheets(const CommandLine &command, const SheetContent &content)
         case SheetOutcome::Kind::Failed:
             anyFailed = true;
             progress.clear();
-            say(u"sheet %1 of %2 was not printed: %3"_s.arg(outcome.sheet).arg(outcome.sheets).arg(outcome.reason));
+            say(CommandLine::tr("sheet %1 of %2 was not printed: %3").arg(outcome.sheet).arg(outcome.sheets).arg(outcome.reason));
             break;
         }
     });
@@ -130,11 +130,12 @@ int printSheets(const CommandLine &command, const SheetContent &content)
 
 } // namespace
 
-int runSheetsCommand(const CommandLine &command, int &argc, char **argv)
+int runSheetsCommand(const CommandLine &command, int &argc, char **argv, const std::function<void()> &applicationMade)
 {
     // No window is wanted: nothing may need a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    applicationMade();
 
     // The list named with --list, or else the one the window uses. A name
     // given here is taken from the working folder, as any command's file
@@ -142,7 +143,7 @@ int runSheetsCommand(const CommandLine &command, int &argc, char **argv)
     // requires too.
     TypedPath location = command.listFile.isEmpty() ? ListLocation::current() : ListLocation::resolve(command.listFile);
     if (location.kind == TypedPath::Empty)
-        return fail(u"no list file is set; name one with --list FILE"_s);
+        return fail(CommandLine::tr("no list file is set; name one with --list FILE"));
     if (location.kind == TypedPath::Relative) {
         if (command.listFile.isEmpty())
             return fail(ListLocation::relativeRefusal(location.path));
@@ -154,7 +155,7 @@ int runSheetsCommand(const CommandLine &command, int &argc, char **argv)
     // Before anything is read or drawn: never write over what is not a PDF.
     const bool toStandardOutput = command.action == CommandLine::Action::SavePdf && command.pdfFile == u"-"_s;
     if (toStandardOutput && ::isatty(STDOUT_FILENO))
-        return fail(u"standard output is a terminal; send it to a file or a program, or name a file with --pdf FILE"_s);
+        return fail(CommandLine::tr("standard output is a terminal; send it to a file or a program, or name a file with --pdf FILE"));
     if (command.action == CommandLine::Action::SavePdf && !toStandardOutput) {
         if (const PdfDestinationProblem problem = checkPdfDestination(command.pdfFile, listPath))
             return fail(problem.sentence());
@@ -163,15 +164,15 @@ int runSheetsCommand(const CommandLine &command, int &argc, char **argv)
     const BuzzwordFileRead read = readBuzzwordFile(listPath);
     switch (read.status) {
     case BuzzwordFileRead::Read: break;
-    case BuzzwordFileRead::Missing: return fail(u"%1: no such list file"_s.arg(shownList));
+    case BuzzwordFileRead::Missing: return fail(CommandLine::tr("%1: no such list file").arg(shownList));
     case BuzzwordFileRead::CannotOpen:
     case BuzzwordFileRead::NotAList:
-    case BuzzwordFileRead::FailedPartWay: return fail(u"%1: the list cannot be read: %2"_s.arg(shownList, read.error));
+    case BuzzwordFileRead::FailedPartWay: return fail(CommandLine::tr("%1: the list cannot be read: %2").arg(shownList, read.error));
     }
     BuzzwordList list;
     list.ReplaceAll(read.entries);
     if (const int phrases = UsableBuzzwordCount(list); phrases < MinimumBuzzwords)
-        return fail(u"%1: %2 different phrases; a card needs %3"_s.arg(shownList).arg(phrases).arg(MinimumBuzzwords));
+        return fail(CommandLine::tr("%1: %n different phrases; a card needs %2", nullptr, phrases).arg(shownList).arg(MinimumBuzzwords));
 
     const SheetContent content{command.header, command.footer, list, cardRandom()};
     if (command.action == CommandLine::Action::Print)
@@ -184,9 +185,9 @@ int runSheetsCommand(const CommandLine &command, int &argc, char **argv)
         const QString failure = PdfSheetsDocument(document, command.copies, content, pageForSheets(paper), sheetDone);
         progress.clear();
         if (!failure.isEmpty())
-            return fail(u"the PDF document was not made: %1"_s.arg(failure));
+            return fail(CommandLine::tr("the PDF document was not made: %1").arg(failure));
         if (!writeToStandardOutput(document))
-            return fail(u"the PDF document could not be written to standard output: %1"_s.arg(fileFailureReason(errno)));
+            return fail(CommandLine::tr("the PDF document could not be written to standard output: %1").arg(fileFailureReason(errno)));
         return 0;
     }
     const QString failure =

@@ -4,8 +4,12 @@
 // printed on the default printer. Runs on Qt's offscreen platform, so no
 // display is needed.
 
+#include <functional>
+
 struct CommandLine;
 
-// Creates the application object itself; returns the exit status. Failures
+// Creates the application object itself and calls `applicationMade` with it
+// in place (to install the translations); returns the exit status. Failures
 // go to standard error as one line each.
-int runSheetsCommand(const CommandLine &command, int &argc, char **argv);
+int runSheetsCommand(const CommandLine &command, int &argc, char **argv,
+                     const std::function<void()> &applicationMade);

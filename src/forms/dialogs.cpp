@@ -5,8 +5,6 @@
 #include <QGridLayout>
 #include <QMessageBox>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 // Qt sizes a box by its text and leaves a short text's box narrower than a
 // window manager's title bar needs for a long title, which it then cuts
@@ -84,9 +82,7 @@ std::optional<QString> QtDialogs::chooseSaveFile(const FileRequest &request)
     chooser.setAcceptMode(QFileDialog::AcceptSave);
     chooser.setFileMode(QFileDialog::AnyFile);
     chooser.setNameFilters(request.filters);
-    // "PDF Files (*.pdf)" gives "pdf".
-    if (!request.filters.isEmpty())
-        chooser.setDefaultSuffix(request.filters.first().section(u"*."_s, 1).section(u')', 0, 0));
+    chooser.setDefaultSuffix(request.defaultSuffix);
     const QFileInfo preset(request.presetPath);
     if (!request.presetPath.isEmpty()) {
         chooser.setDirectory(preset.absolutePath());

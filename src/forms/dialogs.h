@@ -28,6 +28,7 @@ struct FileRequest
     QString title;
     QString presetPath;     // the chooser opens in its folder with its name filled in
     QStringList filters;    // "Label (pattern)", the first one selected
+    QString defaultSuffix{}; // added by the save chooser to a name typed without one ("pdf")
 };
 
 class Dialogs
@@ -38,8 +39,8 @@ public:
     // The chosen full path; nothing when the user cancelled.
     virtual std::optional<QString> chooseFile(const FileRequest &request) = 0;
     // A name to save under (the chooser asks before replacing a file, and adds
-    // the first filter's extension to a name typed without one); nothing when
-    // the user cancelled.
+    // the default suffix to a name typed without one); nothing when the user
+    // cancelled.
     virtual std::optional<QString> chooseSaveFile(const FileRequest &request) = 0;
 };
 

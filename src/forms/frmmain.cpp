@@ -132,10 +132,12 @@ frmMain::frmMain(Dialogs &dialogs, QWidget *parent)
     SSTab1->setUsesScrollButtons(false);
     SSTab1->setDocumentMode(true);
     SSTab1->setAccessibleName(tr("Tabs")); // it takes the focus for its tab strip
-    const QStringList tabs{tr("Cards"), tr("Buzzwords"), tr("About")};
-    for (const QString &caption : tabs) {
+    // Object names stay the same in every language; only the captions are translated.
+    const std::pair<QString, QString> tabs[]{
+        {u"tabCards"_s, tr("Cards")}, {u"tabBuzzwords"_s, tr("Buzzwords")}, {u"tabAbout"_s, tr("About")}};
+    for (const auto &[objectName, caption] : tabs) {
         auto *page = new QWidget;
-        page->setObjectName(u"tab"_s + QString(caption).remove(u' '));
+        page->setObjectName(objectName);
         page->installEventFilter(this);
         page->setAccessibleName(caption);
         SSTab1->addTab(page, caption);
@@ -221,7 +223,7 @@ void frmMain::buildCardsTab(QWidget *page)
             [this](int value) { txtNumCopies->setText(QString::number(value)); });
     forwardStepKeys(txtNumCopies, udNumCopies);
 
-    chkPreview = named(new QCheckBox(tr("Preview"), page), "chkPreview");
+    chkPreview = named(new QCheckBox(tr("Preview", "check box, little room"), page), "chkPreview");
     chkPreview->setAccessibleDescription(tr("Draw one sheet in a preview window instead of printing"));
     place(chkPreview, 2520, 3000, 975, 375);
 
@@ -894,7 +896,7 @@ void frmMain::SaveSheetsAsPdf()
         return;
     const QString folder = pdfChooserFolder(m_pdfFolder);
     const std::optional<QString> chosen = m_dialogs.chooseSaveFile(
-        {tr("Save as PDF"), QDir(folder).filePath(tr("Quibbleton cards.pdf")), {tr("PDF Files (*.pdf)")}});
+        {tr("Save as PDF"), QDir(folder).filePath(tr("Quibbleton cards.pdf")), {tr("PDF Files (*.pdf)")}, u"pdf"_s});
     if (!chosen)
         return;
     m_pdfFolder = QFileInfo(*chosen).absolutePath();

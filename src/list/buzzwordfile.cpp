@@ -28,10 +28,11 @@ namespace {
 constexpr QChar ByteOrderMark(0xFEFF);
 constexpr QByteArrayView Utf8ByteOrderMark("\xef\xbb\xbf");
 
-QString tr(const char *text)
+// The sentences this file words, translated under a context of their own.
+class BuzzwordFileText
 {
-    return QCoreApplication::translate("BuzzwordFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(BuzzwordFile)
+};
 
 // Splits decoded text at CR LF, CR or LF.
 QStringList splitLines(const QString &text)
@@ -185,7 +186,7 @@ BuzzwordFileRead readBuzzwordFile(const QString &path)
         if (failure == ENOENT)
             return result; // Missing
         return refuse(BuzzwordFileRead::CannotOpen,
-                      tr("%1 could not be opened (%2).").arg(shownPath, fileFailureReason(failure)));
+                      BuzzwordFileText::tr("%1 could not be opened (%2).").arg(shownPath, fileFailureReason(failure)));
     }
     if (!isList(info))
         return notAList(info);
@@ -197,7 +198,7 @@ BuzzwordFileRead readBuzzwordFile(const QString &path)
         if (failure == ENOENT)
             return result;
         return refuse(BuzzwordFileRead::CannotOpen,
-                      tr("%1 could not be opened (%2).").arg(shownPath, fileFailureReason(failure)));
+                      BuzzwordFileText::tr("%1 could not be opened (%2).").arg(shownPath, fileFailureReason(failure)));
     }
     const auto closeFile = qScopeGuard([descriptor] { ::close(descriptor); });
     if (::fstat(descriptor, &info) != 0 || !isList(info))
@@ -221,7 +222,7 @@ BuzzwordFileRead readBuzzwordFile(const QString &path)
             const qsizetype lastBreak = std::max(read.lastIndexOf('\n'), read.lastIndexOf('\r'));
             result.entries = decodeBuzzwords(bytes.left(lastBreak + 1));
             result.status = BuzzwordFileRead::FailedPartWay;
-            result.error = tr("Reading %1 failed part-way (%2).").arg(shownPath, reason);
+            result.error = BuzzwordFileText::tr("Reading %1 failed part-way (%2).").arg(shownPath, reason);
             return result;
         }
         if (count == 0)
@@ -342,10 +343,10 @@ int rewriteInPlace(const QByteArray &name, const QByteArray &bytes)
 QString writeBuzzwordFile(const QString &path, const QStringList &entries)
 {
     if (path.isEmpty())
-        return tr("No file is set for the buzzword list.");
+        return BuzzwordFileText::tr("No file is set for the buzzword list.");
     const QString shownPath = QDir::toNativeSeparators(path);
     if (QDir::isRelativePath(path))
-        return tr("%1 is not a full path.").arg(shownPath);
+        return BuzzwordFileText::tr("%1 is not a full path.").arg(shownPath);
     const QByteArray name = QFile::encodeName(path);
     const QString folder = QFileInfo(path).absolutePath();
     const QString shownFolder = QDir::toNativeSeparators(folder);
@@ -356,7 +357,7 @@ QString writeBuzzwordFile(const QString &path, const QStringList &entries)
     struct stat info {};
     const bool exists = ::stat(name.constData(), &info) == 0;
     if (!exists && errno != ENOENT)
-        return because(tr("%1 could not be written (%2)."), shownPath, errno);
+        return because(BuzzwordFileText::tr("%1 could not be written (%2)."), shownPath, errno);
     // Only what could be read back as a list is written over. A file over
     // the read limit stays too: it was never this program's list.
     if (exists) {
@@ -370,42 +371,42 @@ QString writeBuzzwordFile(const QString &path, const QStringList &entries)
     struct stat folderInfo {};
     if (::stat(QFile::encodeName(folder).constData(), &folderInfo) != 0) {
         if (errno == ENOENT)
-            return tr("The folder %1 does not exist.").arg(shownFolder);
-        return because(tr("The folder %1 could not be used (%2)."), shownFolder, errno);
+            return BuzzwordFileText::tr("The folder %1 does not exist.").arg(shownFolder);
+        return because(BuzzwordFileText::tr("The folder %1 could not be used (%2)."), shownFolder, errno);
     }
     if (!S_ISDIR(folderInfo.st_mode))
-        return tr("%1 is not a folder.").arg(shownFolder);
+        return BuzzwordFileText::tr("%1 is not a folder.").arg(shownFolder);
 
     // A file marked read-only stays as it is, even for a user (root) whom the
     // system would let replace it.
     if (exists && !(info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)))
-        return tr("%1 is read-only.").arg(shownPath);
+        return BuzzwordFileText::tr("%1 is read-only.").arg(shownPath);
 
     const QByteArray bytes = encodeBuzzwords(entries);
     // Each line end grows by a byte when written: a list read just under the
     // limit can come out over it, and could then never be read again.
     if (bytes.size() > LargestBuzzwordFile)
-        return tr("The list would take %1 MiB in %2, more than the 64 MiB a buzzword list may have, "
+        return BuzzwordFileText::tr("The list would take %1 MiB in %2, more than the 64 MiB a buzzword list may have, "
                   "so it is not saved. Remove some entries.")
             .arg(QString::number(double(bytes.size()) / (1024 * 1024), 'f', 1), shownPath);
     if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0) {
         const int failure = errno;
         if (!exists)
-            return because(tr("%1 could not be created (%2)."), shownPath, failure);
+            return because(BuzzwordFileText::tr("%1 could not be created (%2)."), shownPath, failure);
         if (failure != EACCES)
-            return because(tr("%1 could not be written (%2)."), shownPath, failure);
+            return because(BuzzwordFileText::tr("%1 could not be written (%2)."), shownPath, failure);
         // The folder is write-protected: the file can only be rewritten in place.
         if (::access(name.constData(), W_OK) != 0)
-            return because(tr("%1 could not be written (%2)."), shownPath, errno);
+            return because(BuzzwordFileText::tr("%1 could not be written (%2)."), shownPath, errno);
         if (!roomToRewriteInPlace(name, info, bytes.size()))
-            return because(tr("%1 could not be written (%2)."), shownPath, ENOSPC);
+            return because(BuzzwordFileText::tr("%1 could not be written (%2)."), shownPath, ENOSPC);
     }
 
     const auto inPlace = [&]() -> QString {
         if (!roomToRewriteInPlace(name, info, bytes.size()))
-            return because(tr("%1 could not be written (%2)."), shownPath, ENOSPC);
+            return because(BuzzwordFileText::tr("%1 could not be written (%2)."), shownPath, ENOSPC);
         if (const int failure = rewriteInPlace(name, bytes))
-            return because(tr("%1 could not be written (%2)."), shownPath, failure);
+            return because(BuzzwordFileText::tr("%1 could not be written (%2)."), shownPath, failure);
         return {};
     };
     if (exists && keepsOnlyInPlace(info))
@@ -416,8 +417,8 @@ QString writeBuzzwordFile(const QString &path, const QStringList &entries)
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
     const auto failed = [&](int failure) {
-        return failure ? because(tr("%1 could not be written (%2)."), shownPath, failure)
-                       : tr("%1 could not be written (%2).").arg(shownPath, file.errorString());
+        return failure ? because(BuzzwordFileText::tr("%1 could not be written (%2)."), shownPath, failure)
+                       : BuzzwordFileText::tr("%1 could not be written (%2).").arg(shownPath, file.errorString());
     };
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

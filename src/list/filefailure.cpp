@@ -9,10 +9,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The sentences this file words, translated under a context of their own.
+class FileFailureText
 {
-    return QCoreApplication::translate("FileFailure", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(FileFailure)
+};
 
 } // namespace
 
@@ -21,24 +22,24 @@ QString fileFailureReason(int errorNumber)
     switch (errorNumber) {
     case EACCES:
     case EPERM:
-        return tr("permission denied");
+        return FileFailureText::tr("permission denied");
     case ENOENT:
-        return tr("not found");
+        return FileFailureText::tr("not found");
     case ENOSPC:
     case EDQUOT:
-        return tr("disk full");
+        return FileFailureText::tr("disk full");
     case EROFS:
-        return tr("read-only file system");
+        return FileFailureText::tr("read-only file system");
     case EISDIR:
-        return tr("it is a folder");
+        return FileFailureText::tr("it is a folder");
     case ENOTDIR:
-        return tr("a part of the path is not a folder");
+        return FileFailureText::tr("a part of the path is not a folder");
     case ENAMETOOLONG:
-        return tr("the name is too long");
+        return FileFailureText::tr("the name is too long");
     case EFBIG:
-        return tr("the file is too large");
+        return FileFailureText::tr("the file is too large");
     case EIO:
-        return tr("input/output error");
+        return FileFailureText::tr("input/output error");
     default:
         break;
     }
@@ -55,7 +56,7 @@ QString makeFolder(const QString &folder)
     if (::stat(QFile::encodeName(absolute).constData(), &info) == 0) {
         if (S_ISDIR(info.st_mode))
             return {};
-        return tr("%1 is not a folder.").arg(QDir::toNativeSeparators(absolute));
+        return FileFailureText::tr("%1 is not a folder.").arg(QDir::toNativeSeparators(absolute));
     }
     // Each missing folder from the top down, so the one that fails is named.
     const QStringList parts = absolute.split(u'/', Qt::SkipEmptyParts);
@@ -66,10 +67,10 @@ QString makeFolder(const QString &folder)
         if (::mkdir(name.constData(), 0777) == 0 || errno == EEXIST) {
             if (::stat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode))
                 continue;
-            return tr("%1 is not a folder.").arg(QDir::toNativeSeparators(path));
+            return FileFailureText::tr("%1 is not a folder.").arg(QDir::toNativeSeparators(path));
         }
         const int failure = errno;
-        return tr("The folder %1 could not be created (%2).")
+        return FileFailureText::tr("The folder %1 could not be created (%2).")
             .arg(QDir::toNativeSeparators(path), fileFailureReason(failure));
     }
     return {};

@@ -20,10 +20,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+// The sentences this file words, translated under a context of their own.
+class ListFileCheckText
 {
-    return QCoreApplication::translate("ListFileCheck", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ListFileCheck)
+};
 
 struct Signature
 {
@@ -55,14 +56,14 @@ bool startsWithUtf16Mark(QByteArrayView bytes)
 QString formatName(ListFileProblem::Format format)
 {
     switch (format) {
-    case ListFileProblem::Format::Pdf: return tr("a PDF document");
-    case ListFileProblem::Format::Png: return tr("a PNG picture");
-    case ListFileProblem::Format::Jpeg: return tr("a JPEG picture");
-    case ListFileProblem::Format::Gif: return tr("a GIF picture");
-    case ListFileProblem::Format::Zip: return tr("a ZIP archive or an office document");
-    case ListFileProblem::Format::OfficeDocument: return tr("an office document");
-    case ListFileProblem::Format::Program: return tr("a program");
-    case ListFileProblem::Format::Gzip: return tr("a compressed file");
+    case ListFileProblem::Format::Pdf: return ListFileCheckText::tr("a PDF document");
+    case ListFileProblem::Format::Png: return ListFileCheckText::tr("a PNG picture");
+    case ListFileProblem::Format::Jpeg: return ListFileCheckText::tr("a JPEG picture");
+    case ListFileProblem::Format::Gif: return ListFileCheckText::tr("a GIF picture");
+    case ListFileProblem::Format::Zip: return ListFileCheckText::tr("a ZIP archive or an office document");
+    case ListFileProblem::Format::OfficeDocument: return ListFileCheckText::tr("an office document");
+    case ListFileProblem::Format::Program: return ListFileCheckText::tr("a program");
+    case ListFileProblem::Format::Gzip: return ListFileCheckText::tr("a compressed file");
     case ListFileProblem::Format::Unknown: break;
     }
     return {};
@@ -171,23 +172,23 @@ QString ListFileProblem::sentence() const
     case Kind::None:
         return {};
     case Kind::Folder:
-        return tr("%1 is a folder, not a file.").arg(shown);
+        return ListFileCheckText::tr("%1 is a folder, not a file.").arg(shown);
     case Kind::DeviceOrPipe:
-        return tr("%1 is not a regular file (it is a device or a pipe), so it is not used as a list.").arg(shown);
+        return ListFileCheckText::tr("%1 is not a regular file (it is a device or a pipe), so it is not used as a list.").arg(shown);
     case Kind::TooLarge:
-        return tr("%1 is larger than 64 MiB, too large for a buzzword list.").arg(shown);
+        return ListFileCheckText::tr("%1 is larger than 64 MiB, too large for a buzzword list.").arg(shown);
     case Kind::NotText:
         if (format == Format::Unknown)
-            return tr("%1 is not a text file (it holds binary data), so it is not used as a list.").arg(shown);
-        return tr("%1 is not a text file (it is %2), so it is not used as a list.").arg(shown, formatName(format));
+            return ListFileCheckText::tr("%1 is not a text file (it holds binary data), so it is not used as a list.").arg(shown);
+        return ListFileCheckText::tr("%1 is not a text file (it is %2), so it is not used as a list.").arg(shown, formatName(format));
     case Kind::ReadOnly:
-        return tr("%1 is read-only.").arg(shown);
+        return ListFileCheckText::tr("%1 is read-only.").arg(shown);
     case Kind::MissingFolder:
-        return tr("The folder %1 does not exist.").arg(shown);
+        return ListFileCheckText::tr("The folder %1 does not exist.").arg(shown);
     case Kind::FolderWriteProtected:
-        return tr("The folder %1 is write-protected.").arg(shown);
+        return ListFileCheckText::tr("The folder %1 is write-protected.").arg(shown);
     case Kind::SystemError:
-        return tr("%1 could not be used (%2).").arg(shown, fileFailureReason(systemError));
+        return ListFileCheckText::tr("%1 could not be used (%2).").arg(shown, fileFailureReason(systemError));
     }
     return {};
 }

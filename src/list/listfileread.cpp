@@ -13,10 +13,11 @@ namespace {
 // A file that keeps changing while it is read is given up on after this many tries.
 constexpr int ReadAttempts = 4;
 
-QString tr(const char *text)
+// The sentences this file words, translated under a context of their own.
+class ListFileReadText
 {
-    return QCoreApplication::translate("ListDocument", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ListFileRead)
+};
 
 } // namespace
 
@@ -69,6 +70,6 @@ ListFileContents readListFile(const QString &path)
         // Written to while being read: what was read may be half of each version.
     }
     contents.status = BuzzwordFileRead::FailedPartWay;
-    contents.error = tr("%1 kept changing while it was read.").arg(QDir::toNativeSeparators(path));
+    contents.error = ListFileReadText::tr("%1 kept changing while it was read.").arg(QDir::toNativeSeparators(path));
     return contents;
 }

@@ -12,10 +12,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
+// The sentences this file words, translated under a context of their own.
+class CupsLibraryText
 {
-    return QCoreApplication::translate("CupsLibrary", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CupsLibrary)
+};
 
 } // namespace
 
@@ -24,7 +25,7 @@ CupsLibrary CupsLibrary::load(const QString &name, int version)
     // The library stays loaded when `library` goes: QLibrary unloads only when asked.
     QLibrary library(name, version);
     if (!library.load())
-        throw SurfaceError(tr("The print system's library could not be loaded: %1").arg(library.errorString()));
+        throw SurfaceError(CupsLibraryText::tr("The print system's library could not be loaded: %1").arg(library.errorString()));
     CupsLibrary cups;
     QStringList missing;
     const auto resolve = [&](auto &function, const char *symbol) {
@@ -49,7 +50,7 @@ CupsLibrary CupsLibrary::load(const QString &name, int version)
     resolve(cups.ippGetString, "ippGetString");
     resolve(cups.ippDelete, "ippDelete");
     if (!missing.isEmpty())
-        throw SurfaceError(tr("The print system's library %1 lacks %2.")
+        throw SurfaceError(CupsLibraryText::tr("The print system's library %1 lacks %2.")
                                .arg(library.fileName(), missing.join(u", "_s)));
     return cups;
 }

@@ -13,10 +13,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The sentences this file words, translated under a context of their own.
+class PdfDestinationText
 {
-    return QCoreApplication::translate("PdfDestination", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PdfDestination)
+};
 
 PdfDestinationProblem problem(PdfDestinationProblem::Kind kind, const QString &path, int systemError = 0)
 {
@@ -79,15 +80,15 @@ QString PdfDestinationProblem::sentence() const
     case Kind::None:
         return {};
     case Kind::IsTheList:
-        return tr("%1 is the buzzword list, so it is not replaced by a PDF file. Choose another name.").arg(shown);
+        return PdfDestinationText::tr("%1 is the buzzword list, so it is not replaced by a PDF file. Choose another name.").arg(shown);
     case Kind::NotAPdf:
-        return tr("%1 already exists and is not a PDF file, so it is not replaced. Choose another name.").arg(shown);
+        return PdfDestinationText::tr("%1 already exists and is not a PDF file, so it is not replaced. Choose another name.").arg(shown);
     case Kind::Folder:
-        return tr("%1 is a folder, not a file.").arg(shown);
+        return PdfDestinationText::tr("%1 is a folder, not a file.").arg(shown);
     case Kind::NotARegularFile:
-        return tr("%1 is not a regular file (it is a device or a pipe), so no PDF file is written there.").arg(shown);
+        return PdfDestinationText::tr("%1 is not a regular file (it is a device or a pipe), so no PDF file is written there.").arg(shown);
     case Kind::SystemError:
-        return tr("%1 could not be looked at (%2), so it is not replaced.").arg(shown, fileFailureReason(systemError));
+        return PdfDestinationText::tr("%1 could not be looked at (%2), so it is not replaced.").arg(shown, fileFailureReason(systemError));
     }
     return {};
 }

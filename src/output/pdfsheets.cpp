@@ -11,10 +11,11 @@
 #include <QSaveFile>
 
 namespace {
-QString tr(const char *text)
+// The sentences this file words, translated under a context of their own.
+class PdfSheetsText
 {
-    return QCoreApplication::translate("PdfSheets", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PdfSheets)
+};
 } // namespace
 
 SheetLayout PdfTarget::begin(const QString &header)
@@ -38,7 +39,7 @@ QString PdfSheetsDocument(QByteArray &document, int sheets, const SheetContent &
     // trusted.
     QBuffer buffer(&document);
     buffer.open(QIODevice::WriteOnly);
-    PdfSurface pdf(buffer, page, content.header.isEmpty() ? tr("Quibbleton cards") : content.header);
+    PdfSurface pdf(buffer, page, content.header.isEmpty() ? PdfSheetsText::tr("Quibbleton cards") : content.header);
     PdfTarget target(pdf);
     QString failure;
     for (int sheet = 1; sheet <= sheets && failure.isEmpty(); ++sheet) {
@@ -47,7 +48,7 @@ QString PdfSheetsDocument(QByteArray &document, int sheets, const SheetContent &
             sheetDone(sheet);
     }
     if (failure.isEmpty() && !pdf.finish())
-        failure = tr("the PDF document could not be completed");
+        failure = PdfSheetsText::tr("the PDF document could not be completed");
     return failure;
 }
 
@@ -60,7 +61,7 @@ QString SavePdfSheets(const QString &path, int sheets, const SheetContent &conte
     QSaveFile file(path);
     // Unbuffered: a write that fails part-way reports it at once.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return tr("%1 cannot be written: %2").arg(shown, file.errorString());
+        return PdfSheetsText::tr("%1 cannot be written: %2").arg(shown, file.errorString());
 
     QByteArray bytes;
     QString failure = PdfSheetsDocument(bytes, sheets, content, page, sheetDone);
@@ -74,7 +75,7 @@ QString SavePdfSheets(const QString &path, int sheets, const SheetContent &conte
     }
     if (!failure.isEmpty()) {
         file.cancelWriting();
-        return tr("%1 was not written: %2").arg(shown, failure);
+        return PdfSheetsText::tr("%1 was not written: %2").arg(shown, failure);
     }
     // A long document takes a while: what the name leads to may have changed.
     if (const PdfDestinationProblem problem = checkPdfDestination(path, listInUse)) {
@@ -82,6 +83,6 @@ QString SavePdfSheets(const QString &path, int sheets, const SheetContent &conte
         return problem.sentence();
     }
     if (!file.commit())
-        return tr("%1 was not written: %2").arg(shown, file.errorString());
+        return PdfSheetsText::tr("%1 was not written: %2").arg(shown, file.errorString());
     return {};
 }

@@ -6,10 +6,11 @@
 #include "surface/screenmetrics.h"
 
 namespace {
-QString tr(const char *text)
+// The sentences this file words, translated under a context of their own.
+class PrinterSurfaceText
 {
-    return QCoreApplication::translate("PrinterSurface", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PrinterSurface)
+};
 } // namespace
 
 QPageSize PrinterSurface::defaultPrinterPaper()
@@ -22,24 +23,24 @@ std::unique_ptr<PrinterSurface> PrinterSurface::openDefaultPrinter(const QString
                                                                    const QPageSize &paper)
 {
     if (!printServiceRunning())
-        throw NoDefaultPrinter(tr("The print service is not running."));
+        throw NoDefaultPrinter(PrinterSurfaceText::tr("The print service is not running."));
     // Without a printer QPrinter silently becomes a PDF writer: check first.
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
-        throw NoDefaultPrinter(tr("No default printer is set up."));
+        throw NoDefaultPrinter(PrinterSurfaceText::tr("No default printer is set up."));
     // Qt takes a job for a queue that refuses jobs without a word and
     // drops it. A paused or stopped queue that accepts jobs holds them
     // until it is resumed: the sheets go to it.
     const QueueState queue = queryQueue(info.printerName());
     if (!queue.accepting) {
-        QString reason = tr("The printer %1 is not accepting jobs.").arg(info.printerName());
+        QString reason = PrinterSurfaceText::tr("The printer %1 is not accepting jobs.").arg(info.printerName());
         if (!queue.stateMessage.isEmpty())
             reason += u'\n' + queue.stateMessage;
         throw QueueNotAccepting(reason);
     }
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     if (!printer->isValid())
-        throw SurfaceError(tr("The printer %1 cannot be used.").arg(info.printerName()));
+        throw SurfaceError(PrinterSurfaceText::tr("The printer %1 cannot be used.").arg(info.printerName()));
     // Otherwise QPrinter takes A4 even on a Letter queue.
     const QPageSize printerPaper = info.defaultPageSize();
     if (paper.isValid())
@@ -146,7 +147,7 @@ void PrinterSurface::EndDoc()
         return;
     }
     if (!m_painter.begin(m_printer.get()))
-        throw SurfaceError(tr("The printer %1 did not accept the job.").arg(m_printer->printerName()));
+        throw SurfaceError(PrinterSurfaceText::tr("The printer %1 did not accept the job.").arg(m_printer->printerName()));
     const double devicePerTwip = m_printer->resolution() / TwipsPerInch * m_scale;
     m_painter.scale(devicePerTwip, devicePerTwip);
     m_painter.setRenderHint(QPainter::Antialiasing);
@@ -155,7 +156,7 @@ void PrinterSurface::EndDoc()
         draw(call);
     m_calls.clear();
     if (!m_painter.end())
-        throw SurfaceError(tr("The printer %1 could not finish the job.").arg(m_printer->printerName()));
+        throw SurfaceError(PrinterSurfaceText::tr("The printer %1 could not finish the job.").arg(m_printer->printerName()));
 }
 
 void PrinterSurface::Abort()

@@ -49,7 +49,7 @@ SheetRun::~SheetRun()
 
 QString SheetRun::notAnswering()
 {
-    return QCoreApplication::translate("PrinterSurface", "The print service is not answering.");
+    return tr("The print service is not answering.");
 }
 
 void SheetRun::start()

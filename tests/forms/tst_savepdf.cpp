@@ -116,6 +116,7 @@ void tst_SavePdf::savesOnePageACopy()
     QCOMPARE(QFileInfo(asked.presetPath).fileName(), u"Quibbleton cards.pdf"_s);
     QVERIFY2(QFileInfo(QFileInfo(asked.presetPath).absolutePath()).isDir(), qPrintable(asked.presetPath));
     QCOMPARE(asked.filters, QStringList{u"PDF Files (*.pdf)"_s});
+    QCOMPARE(asked.defaultSuffix, u"pdf"_s); // a name typed without it still makes a PDF file
     QCOMPARE(f.dialogs.messages.size(), 0);
     QCOMPARE(f.window->cursor().shape(), Qt::ArrowCursor);
 

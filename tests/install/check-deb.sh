@@ -42,15 +42,15 @@ done
 # Faces only some lists need, and Wayland's plugin: recommended, not required.
 recommends=$(field Recommends)
 echo "Recommends: $recommends"
-for font in fonts-noto-core fonts-wqy-microhei fonts-symbola fonts-noto-cjk qt6-wayland; do
+for font in fonts-noto-core fonts-wqy-microhei fonts-symbola fonts-noto-cjk qt6-wayland qt6-translations-l10n; do
     ! grep -qF "$font" <<<"$depends" || fail "Depends names $font"
 done
-for recommended in fonts-noto-core fonts-wqy-microhei fonts-symbola qt6-wayland; do
+for recommended in fonts-noto-core fonts-wqy-microhei fonts-symbola qt6-wayland qt6-translations-l10n; do
     grep -qF "$recommended" <<<"$recommends" || fail "Recommends lacks '$recommended'"
 done
 # The set-up script installs the same faces the package recommends.
 setup=$(dirname "${BASH_SOURCE[0]}")/../../scripts/setup.sh
-for font in $(tr ', ' '\n\n' <<<"$recommends" | grep '^fonts-'); do
+for font in $(tr ', ' '\n\n' <<<"$recommends" | grep '^fonts-\|^qt6-translations'); do
     grep -qE "^[^#]*\b$font\b" "$setup" || fail "scripts/setup.sh does not install $font"
 done
 [ -n "$(field Description)" ] || fail "no Description"
