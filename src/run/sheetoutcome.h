@@ -18,6 +18,7 @@ struct SheetOutcome
         QueueRefuses, // the queue does not accept jobs
         NotAnswering, // the print service did not answer in time
         SheetFailed,  // the sheet could not be drawn or the job not finished
+        NotSaved,     // the PDF file could not be written (or may not be, there)
     };
 
     int sheet = 0;

@@ -569,6 +569,7 @@ void tst_PrintCommand::sheetFitsSmallPaper()
     const QString saved = f.dir.filePath(u"saved.pdf"_s);
     f.dialogs.saveFiles = {saved};
     f.window->findChild<QAction *>(u"actSavePdf"_s)->trigger();
+    QVERIFY(f.waitForRunEnd());
     QCOMPARE(f.dialogs.messages.size(), 0);
     const QString written = f.dir.filePath(u"written.pdf"_s);
     QProcess program;
