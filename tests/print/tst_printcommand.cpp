@@ -144,6 +144,7 @@ private slots:
     void unusablePrinterShowsTheErrorBox();
     void previewPrintsNothing();
     void commandLinePrintsOneJobASheet();
+    void commandLineToAPausedQueue();
     void longAndForeignTextStaysInItsPlace();
     void sheetFitsSmallPaper_data();
     void sheetFitsSmallPaper();
@@ -436,6 +437,33 @@ void tst_PrintCommand::commandLinePrintsOneJobASheet()
         const QStringList problems = sheetProblems(pages.first(), geometry, {Header, Footer, {}, Buzzwords});
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
+}
+
+// quibbleton --print to a paused queue: every sheet waits in the queue, one
+// line on standard error says so in CUPS's words too, and that is no failure.
+void tst_PrintCommand::commandLineToAPausedQueue()
+{
+    const QString reason = u"Out of paper in tray 2"_s;
+    QVERIFY2(cups.pause(PrivateCups::DefaultQueue, reason), qPrintable(cups.lastError()));
+    MainWindowFixture f; // its folder holds the list
+    f.writeList(Buzzwords.join(u"\r\n"_s).toUtf8());
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(u"DISPLAY"_s);
+    env.remove(u"QT_QPA_PLATFORM"_s);
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(QUIBBLETON_EXECUTABLE), {u"--print"_s, u"--copies"_s, u"3"_s, u"--list"_s, f.listPath()});
+    QVERIFY(program.waitForFinished(60000));
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == 0, qPrintable(err));
+    QCOMPARE(err, u"quibbleton: the printer %1 is paused; the sheets wait in its queue until it is resumed (%2)\n"_s.arg(
+                      PrivateCups::DefaultQueue, reason));
+    QTRY_COMPARE_WITH_TIMEOUT(cups.pendingJobs().size(), 3, 30000);
+    QCOMPARE(cups.printedJobs(), QStringList());
+
+    QVERIFY2(cups.resume(PrivateCups::DefaultQueue), qPrintable(cups.lastError()));
+    QCOMPARE(cups.waitForJobs(3, JobTimeout).size(), 3);
 }
 
 // How often `phrase` is on the page. A phrase broken over lines comes back
