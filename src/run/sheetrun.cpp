@@ -61,7 +61,9 @@ void SheetRun::start()
         return;
     m_running = true;
     m_cancelled = false;
+    m_stopped = false;
     m_sheet = 0;
+    m_document.clear();
     // Never from inside the caller: it hears of the first sheet once it has returned.
     QMetaObject::invokeMethod(this, &SheetRun::startSheet, Qt::QueuedConnection);
 }
@@ -202,8 +204,6 @@ void SheetRun::drawPdfSheet()
 {
     const PdfOutput &output = *m_request.pdf;
     if (m_sheet == 1) {
-        m_stopped = false;
-        m_document.clear();
         m_pdfCancelled = std::make_shared<std::atomic<bool>>(false);
         if (!output.path.isEmpty()) {
             // Before a page is drawn: a place the file may not go, or cannot, is known at once.
@@ -216,9 +216,7 @@ void SheetRun::drawPdfSheet()
         m_pdf = std::make_unique<PdfSheetsBuilder>(m_content, output.page);
     }
     if (const QString failure = m_pdf->addSheet(); !failure.isEmpty()) {
-        failPdf(SheetOutcome::Failure::SheetFailed,
-                output.path.isEmpty() ? failure
-                                      : tr("%1 was not written: %2").arg(QDir::toNativeSeparators(output.path), failure));
+        failPdf(SheetOutcome::Failure::SheetFailed, failure);
         return;
     }
     if (m_sheet < m_request.sheets) {
@@ -264,7 +262,11 @@ void SheetRun::failPdf(SheetOutcome::Failure failure, const QString &reason)
     m_stopped = true;
     SheetOutcome failed = outcome(SheetOutcome::Kind::Failed);
     failed.failure = failure;
-    failed.reason = reason;
+    // The file's own failures name it already; a document that could not be made does not.
+    const QString &path = m_request.pdf->path;
+    failed.reason = failure == SheetOutcome::Failure::SheetFailed && !path.isEmpty()
+                        ? tr("%1 was not written: %2").arg(QDir::toNativeSeparators(path), reason)
+                        : reason;
     endSheet(std::move(failed));
 }
 

@@ -68,11 +68,11 @@ void slowEverySheetOf(frmMain &window, std::chrono::milliseconds perSheet)
 PrintProgress *shownProgress(frmMain &window)
 {
     PrintProgress *progress = nullptr;
-    QTest::qWaitFor([&] {
+    const bool shown = QTest::qWaitFor([&] {
         progress = window.findChild<PrintProgress *>(u"dlgPrintProgress"_s);
         return progress && progress->isVisible();
     }, 10000);
-    return progress && progress->isVisible() ? progress : nullptr;
+    return shown ? progress : nullptr;
 }
 
 // The sheet number the progress dialog shows, "Saving sheet N of 25"; 0 when none.
