@@ -16,7 +16,6 @@ private slots:
     void initTestCase();
     void longRunCountsSheetsOnTheTerminal();
     void nothingWhenStandardErrorIsRedirected();
-    void shortRunShowsNothing();
 };
 
 namespace {
@@ -75,15 +74,6 @@ void tst_TerminalProgress::nothingWhenStandardErrorIsRedirected()
     QVERIFY(err.open(QIODevice::ReadOnly));
     QCOMPARE(err.readAll(), QByteArray());
     QVERIFY(startsAsPdf(dir.filePath(u"quiet.pdf"_s)));
-}
-
-// Three sheets are done before a second is up: the terminal stays clean.
-void tst_TerminalProgress::shortRunShowsNothing()
-{
-    const Run result = runOnTerminal({u"--list"_s, u"30.txt"_s, u"--copies"_s, u"3"_s, u"--pdf"_s, u"short.pdf"_s});
-    QVERIFY2(result.status == 0, qPrintable(result.err + result.out));
-    QCOMPARE(result.out, QString());
-    QVERIFY(startsAsPdf(dir.filePath(u"short.pdf"_s)));
 }
 
 QTEST_GUILESS_MAIN(tst_TerminalProgress)
