@@ -2,7 +2,6 @@
 
 #include "cards/headcount.h"
 #include "output/pdfdestination.h"
-#include "output/pdfsheets.h"
 #include "cli/commandline.h"
 #include "list/buzzwordfile.h"
 #include "list/buzzwordlist.h"
@@ -91,7 +90,7 @@ private:
 int printSheets(const CommandLine &command, const SheetContent &content)
 {
     const QString job = CommandLine::tr("Quibbleton sheet %1 of %2");
-    SheetRun run({command.copies, [job](int sheet, int of) { return job.arg(sheet).arg(of); }, command.paper},
+    SheetRun run({command.copies, [job](int sheet, int of) { return job.arg(sheet).arg(of); }, command.paper, {}},
                  content);
     TerminalProgress progress;
     bool anyFailed = false;
@@ -126,6 +125,33 @@ int printSheets(const CommandLine &command, const SheetContent &content)
     });
     run.start();
     return QCoreApplication::exec();
+}
+
+// The sheets as one PDF file, or on standard output with "--pdf -": the
+// file is there whole, or a line says why not and any earlier file is as it was.
+int saveSheets(const CommandLine &command, const SheetContent &content, const PdfOutput &output)
+{
+    SheetRun run({command.copies, {}, {}, output}, content);
+    TerminalProgress progress;
+    QString failure;
+    QObject::connect(&run, &SheetRun::sheetStarted, &run, [&](int sheet, int of) { progress.show(sheet, of); });
+    QObject::connect(&run, &SheetRun::sheetEnded, &run, [&](const SheetOutcome &outcome) {
+        if (outcome.kind == SheetOutcome::Kind::Failed)
+            failure = outcome.reason;
+    });
+    QObject::connect(&run, &SheetRun::finished, qApp, [&] {
+        progress.clear();
+        QCoreApplication::exit(failure.isEmpty() ? 0 : 1);
+    });
+    run.start();
+    if (QCoreApplication::exec() != 0) {
+        if (output.path.isEmpty())
+            return fail(CommandLine::tr("the PDF document was not made: %1").arg(failure));
+        return fail(failure);
+    }
+    if (output.path.isEmpty() && !writeToStandardOutput(run.takeDocument()))
+        return fail(CommandLine::tr("the PDF document could not be written to standard output: %1").arg(fileFailureReason(errno)));
+    return 0;
 }
 
 } // namespace
@@ -178,22 +204,5 @@ int runSheetsCommand(const CommandLine &command, int &argc, char **argv, const s
     if (command.action == CommandLine::Action::Print)
         return printSheets(command, content);
     const QPageSize paper = command.paper.isValid() ? command.paper : paperForSheets();
-    TerminalProgress progress;
-    const auto sheetDone = [&](int sheet) { progress.show(sheet, command.copies); };
-    if (toStandardOutput) {
-        QByteArray document;
-        const QString failure = PdfSheetsDocument(document, command.copies, content, pageForSheets(paper), sheetDone);
-        progress.clear();
-        if (!failure.isEmpty())
-            return fail(CommandLine::tr("the PDF document was not made: %1").arg(failure));
-        if (!writeToStandardOutput(document))
-            return fail(CommandLine::tr("the PDF document could not be written to standard output: %1").arg(fileFailureReason(errno)));
-        return 0;
-    }
-    const QString failure =
-        SavePdfSheets(command.pdfFile, command.copies, content, pageForSheets(paper), listPath, sheetDone);
-    progress.clear();
-    if (!failure.isEmpty())
-        return fail(failure);
-    return 0;
+    return saveSheets(command, content, {toStandardOutput ? QString() : command.pdfFile, pageForSheets(paper), listPath});
 }

@@ -3,7 +3,6 @@
 #include "cards/headcount.h"
 #include "cards/pagetarget.h"
 #include "output/pdfdestination.h"
-#include "output/pdfsheets.h"
 #include "cards/printcards.h"
 #include "forms/artpixmap.h"
 #include "forms/centerform.h"
@@ -768,11 +767,15 @@ void frmMain::startPrintRun(int sheets)
 {
     if (sheets < 1)
         return;
+    startRun({sheets, [](int sheet, int of) { return tr("Quibbleton sheet %1 of %2").arg(sheet).arg(of); }, {}, {}});
+}
+
+void frmMain::startRun(SheetRequest request)
+{
     setCursor(Qt::WaitCursor);
     m_pausedShown = false;
     m_closeAfterRun = false;
-    SheetRequest request{sheets, [](int sheet, int of) { return tr("Quibbleton sheet %1 of %2").arg(sheet).arg(of); },
-                         {}};
+    m_savingPdf = request.pdf.has_value();
     m_run = new SheetRun(std::move(request), sheetContent(), this);
     m_run->setDeadline(m_serviceTimeout);
     connect(m_run, &SheetRun::sheetStarted, this, [this](int sheet, int of) {
@@ -821,7 +824,7 @@ void frmMain::showProgress()
     if (!m_run)
         return;
     if (!m_progress) {
-        m_progress = new PrintProgress(this);
+        m_progress = new PrintProgress(this, m_savingPdf ? PrintProgress::Work::Saving : PrintProgress::Work::Printing);
         connect(m_progress, &PrintProgress::cancelRequested, m_run, &SheetRun::cancel);
     }
     if (!m_progress->cancelling())
@@ -910,11 +913,8 @@ void frmMain::SaveSheetsAsPdf()
     const int sheets = copiesWanted();
     if (sheets < 1)
         return;
-    setCursor(Qt::WaitCursor);
-    const QString failure = SavePdfSheets(*chosen, sheets, sheetContent(), pageForSheets(paperForSheets()), listInUse);
-    unsetCursor();
-    if (!failure.isEmpty())
-        showSheetError(failure);
+    // As a print run: a sheet a turn, the progress and Cancel; a failure is the "Error" box.
+    startRun({sheets, {}, {}, PdfOutput{*chosen, pageForSheets(paperForSheets()), listInUse}});
 }
 
 // ---- Where a sheet is drawn ----

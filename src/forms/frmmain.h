@@ -58,7 +58,7 @@ public:
     Preview *preview() const { return m_preview; }
     // How long a sheet waits for a print service that does not answer.
     void setPrintServiceTimeout(std::chrono::milliseconds timeout) { m_serviceTimeout = timeout; }
-    // A print run is going on: the window takes no input meanwhile.
+    // A run of sheets, printed or saved as PDF, is going on: the window takes no input meanwhile.
     bool printing() const { return m_run != nullptr; }
     // How long a run goes before its progress dialog shows.
     static constexpr std::chrono::milliseconds ProgressDelay{500};
@@ -91,7 +91,7 @@ public slots:
     void mnuPlay_Click();
 
 signals:
-    // The print run has ended: every sheet sent, failed, or cancelled.
+    // The run of sheets has ended: every sheet sent (or saved), failed, or cancelled.
     void printRunEnded();
 
 protected:
@@ -109,6 +109,8 @@ private:
     int copiesWanted() const;
     // The sheets on the default printer, one after the other, without holding up this thread.
     void startPrintRun(int sheets);
+    // A run of sheets, to the printer or into a PDF file: the window refuses input until it ends.
+    void startRun(SheetRequest request);
     void sheetEnded(const SheetOutcome &outcome);
     void printRunFinished();
     // While a run goes on, the window's controls drop input; its other windows do not.
@@ -159,6 +161,7 @@ private:
     QPointer<QWidget> m_focusBeforeRun;
     bool m_pausedShown = false;        // the run told the user its queue is paused
     bool m_closeAfterRun = false;      // the user closed the window during a run
+    bool m_savingPdf = false;          // the run goes into a PDF file
 
     QTabWidget *SSTab1 = nullptr;
     QLineEdit *txtHeader = nullptr;

@@ -7,9 +7,9 @@
 
 using namespace Qt::StringLiterals;
 
-PrintProgress::PrintProgress(QWidget *parent)
+PrintProgress::PrintProgress(QWidget *parent, Work work)
     : QDialog(parent), m_label(new QLabel(this)), m_bar(new QProgressBar(this)),
-      m_cancel(new QPushButton(tr("Cancel"), this))
+      m_cancel(new QPushButton(tr("Cancel"), this)), m_work(work)
 {
     setObjectName(u"dlgPrintProgress"_s);
     setWindowTitle(tr("Quibbleton"));
@@ -34,7 +34,8 @@ void PrintProgress::showSheet(int sheet, int sheets)
 {
     if (m_cancelling)
         return;
-    m_label->setText(tr("Printing sheet %1 of %2").arg(sheet).arg(sheets));
+    const QString text = m_work == Work::Saving ? tr("Saving sheet %1 of %2") : tr("Printing sheet %1 of %2");
+    m_label->setText(text.arg(sheet).arg(sheets));
     m_bar->setRange(0, sheets);
     m_bar->setValue(sheet - 1);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The progress of a print run, "Printing sheet 3 of 25", with Cancel. Not
+// The progress of a run of sheets, "Printing sheet 3 of 25" or "Saving sheet
+// 3 of 25" into a PDF file, with Cancel. Not
 // modal: the main window refuses input by itself during a run, while the
 // program's other windows (preview, a card played on screen) go on working.
 // Cancel, Escape and the close button all ask to cancel; the dialog then says
@@ -15,7 +16,8 @@ class PrintProgress : public QDialog
 {
     Q_OBJECT
 public:
-    explicit PrintProgress(QWidget *parent);
+    enum class Work { Printing, Saving };
+    explicit PrintProgress(QWidget *parent, Work work = Work::Printing);
 
     void showSheet(int sheet, int sheets);
     void showCancelling();
@@ -32,5 +34,6 @@ private:
     QLabel *m_label;
     QProgressBar *m_bar;
     QPushButton *m_cancel;
+    Work m_work;
     bool m_cancelling = false;
 };

@@ -5,10 +5,11 @@
 #include "cards/printcards.h"
 #include "output/pdfsurface.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
+
+#include <utility>
 
 namespace {
 // The sentences this file words, translated under a context of their own.
@@ -31,58 +32,110 @@ DrawSurface &PdfTarget::surface()
     return m_pdf;
 }
 
-QString PdfSheetsDocument(QByteArray &document, int sheets, const SheetContent &content, const QPageLayout &page,
-                          const std::function<void(int sheet)> &sheetDone)
+PdfSheetsBuilder::PdfSheetsBuilder(const SheetContent &content, const QPageLayout &page)
+    : m_content(content), m_buffer(&m_bytes)
 {
     // Made in memory and handed on whole: Qt's PDF writer does not look at
     // what its writes return, so only a whole write of a whole document is
     // trusted.
-    QBuffer buffer(&document);
-    buffer.open(QIODevice::WriteOnly);
-    PdfSurface pdf(buffer, page, content.header.isEmpty() ? PdfSheetsText::tr("Quibbleton cards") : content.header);
-    PdfTarget target(pdf);
+    m_buffer.open(QIODevice::WriteOnly);
+    m_pdf = std::make_unique<PdfSurface>(m_buffer, page,
+                                         content.header.isEmpty() ? PdfSheetsText::tr("Quibbleton cards") : content.header);
+    m_target = std::make_unique<PdfTarget>(*m_pdf);
+}
+
+PdfSheetsBuilder::~PdfSheetsBuilder() = default;
+
+QString PdfSheetsBuilder::addSheet()
+{
+    return PrintCards(*m_target, m_content);
+}
+
+QString PdfSheetsBuilder::finish(QByteArray &document)
+{
+    if (!m_pdf->finish())
+        return PdfSheetsText::tr("the PDF document could not be completed");
+    m_buffer.close();
+    document = std::exchange(m_bytes, {});
+    return {};
+}
+
+PdfFileWrite::PdfFileWrite(const QString &path, const QString &listInUse) : m_path(path), m_listInUse(listInUse) {}
+
+PdfFileWrite::~PdfFileWrite() = default;
+
+QString PdfFileWrite::open()
+{
+    if (const PdfDestinationProblem problem = checkPdfDestination(m_path, m_listInUse))
+        return problem.sentence();
+    m_file = std::make_unique<QSaveFile>(m_path);
+    // Unbuffered: a write that fails part-way reports it at once.
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const QString reason = m_file->errorString();
+        m_file.reset();
+        return PdfSheetsText::tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(m_path), reason);
+    }
+    // Of no thread: it gets no events, and put() may run on another thread.
+    m_file->moveToThread(nullptr);
+    return {};
+}
+
+QString PdfFileWrite::put(const QByteArray &document, const std::atomic<bool> *cancelled)
+{
+    const QString shown = QDir::toNativeSeparators(m_path);
+    if (!m_file)
+        return PdfSheetsText::tr("%1 was not written: %2").arg(shown, PdfSheetsText::tr("it was never opened"));
+    // A write that fills the disk part-way returns short without a reason;
+    // writing the rest makes the system say why (no space, file too large).
     QString failure;
-    for (int sheet = 1; sheet <= sheets && failure.isEmpty(); ++sheet) {
-        failure = PrintCards(target, content);
-        if (failure.isEmpty() && sheetDone)
+    for (qint64 done = 0; failure.isEmpty() && done < document.size();) {
+        const qint64 written = m_file->write(document.constData() + done, document.size() - done);
+        if (written <= 0)
+            failure = m_file->errorString();
+        done += written;
+    }
+    if (!failure.isEmpty()) {
+        m_file->cancelWriting();
+        return PdfSheetsText::tr("%1 was not written: %2").arg(shown, failure);
+    }
+    if (cancelled && cancelled->load()) {
+        m_file->cancelWriting();
+        return {};
+    }
+    // A long document takes a while: what the name leads to may have changed.
+    if (const PdfDestinationProblem problem = checkPdfDestination(m_path, m_listInUse)) {
+        m_file->cancelWriting();
+        return problem.sentence();
+    }
+    if (!m_file->commit())
+        return PdfSheetsText::tr("%1 was not written: %2").arg(shown, m_file->errorString());
+    m_written = true;
+    return {};
+}
+
+QString PdfSheetsDocument(QByteArray &document, int sheets, const SheetContent &content, const QPageLayout &page,
+                          const std::function<void(int sheet)> &sheetDone)
+{
+    PdfSheetsBuilder builder(content, page);
+    for (int sheet = 1; sheet <= sheets; ++sheet) {
+        if (const QString failure = builder.addSheet(); !failure.isEmpty())
+            return failure;
+        if (sheetDone)
             sheetDone(sheet);
     }
-    if (failure.isEmpty() && !pdf.finish())
-        failure = PdfSheetsText::tr("the PDF document could not be completed");
-    return failure;
+    return builder.finish(document);
 }
 
 QString SavePdfSheets(const QString &path, int sheets, const SheetContent &content, const QPageLayout &page,
                       const QString &listInUse, const std::function<void(int sheet)> &sheetDone)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    if (const PdfDestinationProblem problem = checkPdfDestination(path, listInUse))
-        return problem.sentence();
-    QSaveFile file(path);
-    // Unbuffered: a write that fails part-way reports it at once.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return PdfSheetsText::tr("%1 cannot be written: %2").arg(shown, file.errorString());
-
+    PdfFileWrite file(path, listInUse);
+    // Before a page is drawn: never a document for a place it may not go.
+    if (const QString failure = file.open(); !failure.isEmpty())
+        return failure;
     QByteArray bytes;
-    QString failure = PdfSheetsDocument(bytes, sheets, content, page, sheetDone);
-    // A write that fills the disk part-way returns short without a reason;
-    // writing the rest makes the system say why (no space, file too large).
-    for (qint64 done = 0; failure.isEmpty() && done < bytes.size();) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0)
-            failure = file.errorString();
-        done += written;
-    }
-    if (!failure.isEmpty()) {
-        file.cancelWriting();
+    if (const QString failure = PdfSheetsDocument(bytes, sheets, content, page, sheetDone); !failure.isEmpty())
         return PdfSheetsText::tr("%1 was not written: %2").arg(shown, failure);
-    }
-    // A long document takes a while: what the name leads to may have changed.
-    if (const PdfDestinationProblem problem = checkPdfDestination(path, listInUse)) {
-        file.cancelWriting();
-        return problem.sentence();
-    }
-    if (!file.commit())
-        return PdfSheetsText::tr("%1 was not written: %2").arg(shown, file.errorString());
-    return {};
+    return file.put(bytes);
 }

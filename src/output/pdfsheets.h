@@ -8,12 +8,17 @@
 #include "cards/sheetcontent.h"
 #include "cards/sheettarget.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QPageLayout>
 #include <QString>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 class PdfSurface;
+class QSaveFile;
 
 // Each sheet on a new page of the document, laid out as on paper: its card
 // block centred on the page less its margins, scaled down on small paper.
@@ -31,6 +36,59 @@ public:
 private:
     PdfSurface &m_pdf;
     int m_sheets = 0;
+};
+
+// A PDF document of sheets made in memory one sheet at a time, so that its
+// caller can draw a long document a sheet per turn of its event loop.
+class PdfSheetsBuilder
+{
+public:
+    PdfSheetsBuilder(const SheetContent &content, const QPageLayout &page);
+    ~PdfSheetsBuilder();
+    PdfSheetsBuilder(const PdfSheetsBuilder &) = delete;
+    PdfSheetsBuilder &operator=(const PdfSheetsBuilder &) = delete;
+
+    // Draws the next sheet on a page of its own; the reason of a failure, empty when drawn.
+    [[nodiscard]] QString addSheet();
+    // Ends the document and hands it over; the reason of a failure, empty when whole.
+    [[nodiscard]] QString finish(QByteArray &document);
+
+private:
+    SheetContent m_content;
+    QByteArray m_bytes;
+    QBuffer m_buffer;
+    std::unique_ptr<PdfSurface> m_pdf;
+    std::unique_ptr<PdfTarget> m_target;
+};
+
+// A PDF file put in place whole: opened beside its final place before any
+// page is drawn (a folder that cannot take it is known at once), filled and
+// renamed over the place by put(), so a failure part-way (a full disk)
+// leaves any earlier file there as it was. The destination is checked on
+// open and again just before the rename (see pdfdestination.h).
+class PdfFileWrite
+{
+public:
+    PdfFileWrite(const QString &path, const QString &listInUse);
+    ~PdfFileWrite();
+    PdfFileWrite(const PdfFileWrite &) = delete;
+    PdfFileWrite &operator=(const PdfFileWrite &) = delete;
+
+    // The reason the file cannot be written, naming it; empty when open.
+    [[nodiscard]] QString open();
+    // Writes the whole document and puts it in place; the reason of a
+    // failure, naming the file. With `cancelled` set before the rename,
+    // nothing is put in place and the result is empty. After open() it may
+    // run on any thread, one at a time: it touches nothing but this object.
+    [[nodiscard]] QString put(const QByteArray &document, const std::atomic<bool> *cancelled = nullptr);
+    // The document is in place.
+    bool written() const { return m_written; }
+
+private:
+    QString m_path;
+    QString m_listInUse;
+    std::unique_ptr<QSaveFile> m_file;
+    bool m_written = false;
 };
 
 // Writes `sheets` sheets (at least 1) to the PDF file at `path` on pages of

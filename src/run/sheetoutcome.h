@@ -7,7 +7,8 @@
 struct SheetOutcome
 {
     enum class Kind {
-        Sent,      // the print service has the page (or the file has it)
+        Sent,      // the print service has the page; in a PDF run, the document
+                   // has it (the last sheet: the file is in place)
         Waiting,   // sent to a paused or stopped queue: it waits there
         Failed,    // not printed; `failure` and `reason` say why
         Cancelled, // the user stopped the run before or while this sheet was made
@@ -18,6 +19,7 @@ struct SheetOutcome
         QueueRefuses, // the queue does not accept jobs
         NotAnswering, // the print service did not answer in time
         SheetFailed,  // the sheet could not be drawn or the job not finished
+        NotSaved,     // the PDF file could not be written (or may not be, there)
     };
 
     int sheet = 0;

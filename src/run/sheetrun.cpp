@@ -1,17 +1,20 @@
 #include "run/sheetrun.h"
 
 #include "cards/pagetarget.h"
+#include "output/pdfsheets.h"
 #include "cards/printcards.h"
 #include "run/offthread.h"
 #include "output/printersurface.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFutureWatcher>
 
 namespace {
 
 using PageWatcher = QFutureWatcher<std::unique_ptr<PrinterSurface>>;
 using SendWatcher = QFutureWatcher<void>;
+using WriteWatcher = QFutureWatcher<QString>;
 
 // A failure of a step off this thread, typed.
 SheetOutcome::Failure failureOf(const std::exception_ptr &thrown, QString &reason)
@@ -58,16 +61,22 @@ void SheetRun::start()
         return;
     m_running = true;
     m_cancelled = false;
+    m_stopped = false;
     m_sheet = 0;
+    m_document.clear();
     // Never from inside the caller: it hears of the first sheet once it has returned.
     QMetaObject::invokeMethod(this, &SheetRun::startSheet, Qt::QueuedConnection);
 }
 
 void SheetRun::cancel()
 {
-    // The sheet in flight ends as it will; the next one never starts.
-    if (m_running)
+    // The sheet in flight ends as it will; the next one never starts. A PDF
+    // file being written is not put in place.
+    if (m_running) {
         m_cancelled = true;
+        if (m_pdfCancelled)
+            m_pdfCancelled->store(true);
+    }
 }
 
 SheetOutcome SheetRun::outcome(SheetOutcome::Kind kind) const
@@ -83,13 +92,21 @@ void SheetRun::startSheet()
 {
     if (!m_running)
         return;
-    if (m_cancelled || m_sheet >= m_request.sheets) {
+    if (m_cancelled || m_stopped || m_sheet >= m_request.sheets) {
         m_running = false;
+        // What was drawn of a document not made whole goes, and a file not
+        // yet in place with it.
+        m_pdf.reset();
+        m_pdfFile.reset();
         emit finished();
         return;
     }
     ++m_sheet;
     emit sheetStarted(m_sheet, m_request.sheets);
+    if (m_request.pdf) {
+        drawPdfSheet();
+        return;
+    }
     const QString job = m_request.jobName ? m_request.jobName(m_sheet, m_request.sheets) : QString();
     auto *watcher = new PageWatcher(this);
     connect(watcher, &PageWatcher::finished, this, &SheetRun::opened);
@@ -181,6 +198,76 @@ void SheetRun::endSheet(SheetOutcome ended)
     emit sheetEnded(ended);
     // Queued: the listeners have answered for this sheet before the next begins.
     QMetaObject::invokeMethod(this, &SheetRun::startSheet, Qt::QueuedConnection);
+}
+
+void SheetRun::drawPdfSheet()
+{
+    const PdfOutput &output = *m_request.pdf;
+    if (m_sheet == 1) {
+        m_pdfCancelled = std::make_shared<std::atomic<bool>>(false);
+        if (!output.path.isEmpty()) {
+            // Before a page is drawn: a place the file may not go, or cannot, is known at once.
+            m_pdfFile = std::make_shared<PdfFileWrite>(output.path, output.listInUse);
+            if (const QString failure = m_pdfFile->open(); !failure.isEmpty()) {
+                failPdf(SheetOutcome::Failure::NotSaved, failure);
+                return;
+            }
+        }
+        m_pdf = std::make_unique<PdfSheetsBuilder>(m_content, output.page);
+    }
+    if (const QString failure = m_pdf->addSheet(); !failure.isEmpty()) {
+        failPdf(SheetOutcome::Failure::SheetFailed, failure);
+        return;
+    }
+    if (m_sheet < m_request.sheets) {
+        endSheet(outcome(SheetOutcome::Kind::Sent));
+        return;
+    }
+    QByteArray document;
+    const QString failure = m_pdf->finish(document);
+    m_pdf.reset();
+    if (!failure.isEmpty()) {
+        failPdf(SheetOutcome::Failure::SheetFailed, failure);
+        return;
+    }
+    if (output.path.isEmpty()) {
+        m_document = std::move(document);
+        endSheet(outcome(SheetOutcome::Kind::Sent));
+        return;
+    }
+    // A long document on a slow disk takes a while: written off this thread.
+    auto *watcher = new WriteWatcher(this);
+    connect(watcher, &WriteWatcher::finished, this, &SheetRun::pdfWritten);
+    m_step = watcher;
+    watcher->setFuture(runOffThread([file = m_pdfFile, cancelled = m_pdfCancelled, document = std::move(document)] {
+        return file->put(document, cancelled.get());
+    }));
+}
+
+void SheetRun::pdfWritten()
+{
+    const QString failure = static_cast<WriteWatcher *>(m_step.data())->future().result();
+    dropStep();
+    const bool written = m_pdfFile->written();
+    m_pdfFile.reset();
+    if (!failure.isEmpty()) {
+        failPdf(SheetOutcome::Failure::NotSaved, failure);
+        return;
+    }
+    endSheet(outcome(written ? SheetOutcome::Kind::Sent : SheetOutcome::Kind::Cancelled));
+}
+
+void SheetRun::failPdf(SheetOutcome::Failure failure, const QString &reason)
+{
+    m_stopped = true;
+    SheetOutcome failed = outcome(SheetOutcome::Kind::Failed);
+    failed.failure = failure;
+    // The file's own failures name it already; a document that could not be made does not.
+    const QString &path = m_request.pdf->path;
+    failed.reason = failure == SheetOutcome::Failure::SheetFailed && !path.isEmpty()
+                        ? tr("%1 was not written: %2").arg(QDir::toNativeSeparators(path), reason)
+                        : reason;
+    endSheet(std::move(failed));
 }
 
 void SheetRun::dropStep()

@@ -1,10 +1,17 @@
 #pragma once
-// One run of sheets on the default printer: the sheets one after the other,
-// each reported as a SheetOutcome when it ends. Nothing here blocks the
-// thread that runs it: opening the printer and sending a page (which wait
-// for as long as the print service does not answer) go to a thread of their
-// own, and a sheet whose step takes longer than the deadline fails with "The
-// print service is not answering."; the step is left to finish alone.
+// One run of sheets on the default printer or into one PDF document: the
+// sheets one after the other, each reported as a SheetOutcome when it ends.
+// Nothing here blocks the thread that runs it: opening the printer and
+// sending a page (which wait for as long as the print service does not
+// answer) go to a thread of their own, and a sheet whose step takes longer
+// than the deadline fails with "The print service is not answering."; the
+// step is left to finish alone.
+//
+// A PDF document gets one sheet drawn a turn of the event loop (the list and
+// the generator live on this thread) and is put in place whole once the last
+// sheet is drawn, by a write on a thread of its own. Until then any earlier
+// file at its place stays as it was: a failure or a cancel leaves it so. A
+// failed sheet ends a PDF run, since the document is lost with it.
 //
 // Cancel lets the sheet in flight end (it prints if it can, but never fails
 // in the user's face) and starts no other. The next sheet begins only after
@@ -14,20 +21,35 @@
 #include "cards/sheetcontent.h"
 #include "run/sheetoutcome.h"
 
+#include <QByteArray>
 #include <QObject>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPointer>
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
+class PdfFileWrite;
+class PdfSheetsBuilder;
 class PrinterSurface;
 class QFutureWatcherBase;
 
 inline constexpr std::chrono::milliseconds PrintServiceDeadline{15000};
+
+// The sheets as one PDF document instead of print jobs.
+struct PdfOutput
+{
+    QString path;       // empty: kept in memory, for SheetRun::takeDocument()
+    QPageLayout page;   // the paper and margins of every page
+    QString listInUse;  // the list file, never replaced by the document
+};
 
 struct SheetRequest
 {
@@ -35,6 +57,7 @@ struct SheetRequest
     // The print job's name of each sheet.
     std::function<QString(int sheet, int sheets)> jobName;
     QPageSize paper; // invalid: the printer's own
+    std::optional<PdfOutput> pdf; // none: the default printer
 };
 
 class SheetRun : public QObject
@@ -55,6 +78,9 @@ public:
     // The sheet begun last; 0 before the first.
     int sheetsStarted() const { return m_sheet; }
 
+    // A PDF run kept in memory, once it has finished with every sheet sent.
+    QByteArray takeDocument() { return std::exchange(m_document, {}); }
+
     static QString notAnswering();
 
 signals:
@@ -73,6 +99,9 @@ private:
     SheetOutcome outcome(SheetOutcome::Kind kind) const;
     // Stops watching the step in flight; it finishes alone.
     void dropStep();
+    void drawPdfSheet();
+    void pdfWritten();
+    void failPdf(SheetOutcome::Failure failure, const QString &reason);
 
     SheetRequest m_request;
     SheetContent m_content;
@@ -82,4 +111,11 @@ private:
     int m_sheet = 0;
     bool m_running = false;
     bool m_cancelled = false;
+    bool m_stopped = false; // a PDF run lost its document: no sheet follows
+
+    std::unique_ptr<PdfSheetsBuilder> m_pdf;
+    std::shared_ptr<PdfFileWrite> m_pdfFile;
+    // Set by cancel: a write in flight then puts nothing in place.
+    std::shared_ptr<std::atomic<bool>> m_pdfCancelled;
+    QByteArray m_document;
 };

@@ -31,6 +31,36 @@ protected:
             std::function<void()> inChild = {}) const
     {
         QProcess process;
+        process.setProcessEnvironment(programEnvironment(environment));
+        process.setWorkingDirectory(dir.path());
+        if (inChild)
+            process.setChildProcessModifier(inChild);
+        process.start(Program, arguments);
+        return finish(process);
+    }
+
+    // The same on a terminal of its own (script(1) gives it one): standard
+    // output and error both come to the terminal, which is Run::out. `shell`
+    // is added to the command line, e.g. "2>err.txt".
+    Run runOnTerminal(const QStringList &arguments, const QString &shell = {}) const
+    {
+        QString command = shellQuoted(Program);
+        for (const QString &argument : arguments)
+            command += u' ' + shellQuoted(argument);
+        if (!shell.isEmpty())
+            command += u' ' + shell;
+        QProcess process;
+        process.setProcessEnvironment(programEnvironment({}));
+        process.setWorkingDirectory(dir.path());
+        process.start(u"script"_s, {u"--quiet"_s, u"--return"_s, u"--command"_s, command, u"/dev/null"_s});
+        return finish(process);
+    }
+
+    // Nothing of a desktop around the program: no display, no platform
+    // chosen, no print server, settings and data of its own. "NAME=value" in
+    // `environment` sets a variable, "-NAME" takes it away.
+    QProcessEnvironment programEnvironment(const QStringList &environment) const
+    {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LC_ALL", "LC_MEASUREMENT"})
             env.remove(QString::fromLatin1(name));
@@ -39,18 +69,22 @@ protected:
         env.insert(u"CUPS_SERVER"_s, dir.filePath(u"no-print-server"_s));
         env.insert(u"XDG_RUNTIME_DIR"_s, runtimeDir());
         env.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
-        // "NAME=value" sets a variable, "-NAME" takes it away.
         for (const QString &setting : environment) {
             if (setting.startsWith(u'-'))
                 env.remove(setting.mid(1));
             else
                 env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
         }
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(dir.path());
-        if (inChild)
-            process.setChildProcessModifier(inChild);
-        process.start(Program, arguments);
+        return env;
+    }
+
+    static QString shellQuoted(QString text)
+    {
+        return u'\'' + text.replace(u'\'', u"'\\''"_s) + u'\'';
+    }
+
+    static Run finish(QProcess &process)
+    {
         Run result;
         if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
             process.kill();

@@ -79,6 +79,12 @@ public:
         return *window;
     }
 
+    // Waits for the run of sheets going on (printed or saved as PDF) to end.
+    bool waitForRunEnd(int timeoutMs = 60000) const
+    {
+        return QTest::qWaitFor([this] { return !window->printing(); }, timeoutMs);
+    }
+
     template<typename Widget>
     Widget *find(const char *name) const
     {

@@ -1,9 +1,15 @@
 // Saving sheets as a PDF file from the main window: the menu of "Generate
 // Hardcopy" by mouse and keyboard, Ctrl+Shift+S, the save chooser answered by
 // script, one page a copy read back, the headcount refusal, failures, and
-// the refusal to replace anything but a PDF file.
+// the refusal to replace anything but a PDF file. A long save is a run of
+// sheets as printing is: the window answers meanwhile, Cancel leaves an
+// earlier file as it was, and a full disk is one box with the reason.
+#include "forms/cardview.h"
+#include "forms/playwindow.h"
+#include "forms/printprogress.h"
 #include "mainwindowfixture.h"
 #include "messageboxclicker.h"
+#include "run/sheetrun.h"
 #include "support/pdfwords.h"
 #include "support/sheetcheck.h"
 #include "output/sheetpaper.h"
@@ -13,7 +19,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QThread>
 
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -42,6 +53,37 @@ QMenu *openMenu()
     return qobject_cast<QMenu *>(QApplication::activePopupWidget());
 }
 
+const QByteArray EarlierPdf = "%PDF-1.4\n% an earlier file\n";
+
+// A save that takes a few seconds, as 25 sheets do on a slow machine: each
+// sheet is drawn in the turn that announces it, and this holds that turn up.
+void slowEverySheetOf(frmMain &window, std::chrono::milliseconds perSheet)
+{
+    auto *run = window.findChild<SheetRun *>();
+    QVERIFY2(run, "no run of sheets started");
+    QObject::connect(run, &SheetRun::sheetStarted, run, [perSheet] { QThread::msleep(perSheet.count()); });
+}
+
+// The progress dialog once it shows during a run.
+PrintProgress *shownProgress(frmMain &window)
+{
+    PrintProgress *progress = nullptr;
+    const bool shown = QTest::qWaitFor([&] {
+        progress = window.findChild<PrintProgress *>(u"dlgPrintProgress"_s);
+        return progress && progress->isVisible();
+    }, 10000);
+    return shown ? progress : nullptr;
+}
+
+// The sheet number the progress dialog shows, "Saving sheet N of 25"; 0 when none.
+int shownSheet(const PrintProgress &progress)
+{
+    const QString label = progress.labelText();
+    if (!label.startsWith(u"Saving sheet "_s) || !label.endsWith(u" of 25"_s))
+        return 0;
+    return label.section(u' ', 2, 2).toInt();
+}
+
 } // namespace
 
 class tst_SavePdf : public QObject
@@ -58,6 +100,9 @@ private slots:
     void onlyAPdfIsReplaced_data();
     void onlyAPdfIsReplaced();
     void refusalAnsweredInTheRealBox();
+    void cancelLeavesTheEarlierFile();
+    void windowAnswersDuringALongSave();
+    void fullDiskIsOneBoxWithTheReason();
 };
 
 void tst_SavePdf::menuOfGenerateHardcopy_data()
@@ -109,6 +154,7 @@ void tst_SavePdf::savesOnePageACopy()
     f.dialogs.saveFiles = {saved, f.dir.filePath(u"again.pdf"_s)};
 
     QTest::keyClick(f.window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(f.waitForRunEnd());
     QCOMPARE(f.dialogs.saveRequests.size(), 1);
     const FileRequest &asked = f.dialogs.saveRequests.first();
     QCOMPARE(asked.title, u"Save as PDF"_s);
@@ -137,6 +183,7 @@ void tst_SavePdf::savesOnePageACopy()
 
     // The menu's entry does the same, starting in the folder used last.
     f.window->findChild<QAction *>(u"actSavePdf"_s)->trigger();
+    QVERIFY(f.waitForRunEnd());
     QCOMPARE(f.dialogs.saveRequests.size(), 2);
     QCOMPARE(f.dialogs.saveRequests.last().presetPath, f.dir.filePath(u"out/Quibbleton cards.pdf"_s));
     QCOMPARE(readPdfWords(f.dir.filePath(u"again.pdf"_s)).size(), 3);
@@ -187,6 +234,7 @@ void tst_SavePdf::unwritableFileShowsTheError()
     const QString file = f.dir.filePath(u"gone/cards.pdf"_s);
     f.dialogs.saveFiles = {file};
     f.window->findChild<QAction *>(u"actSavePdf"_s)->trigger();
+    QVERIFY(f.waitForRunEnd());
     QCOMPARE(f.dialogs.messages.size(), 1);
     const MessageRequest &box = f.dialogs.messages.first();
     QCOMPARE(box.title, u"Quibbleton"_s);
@@ -221,6 +269,7 @@ void tst_SavePdf::onlyAPdfIsReplaced()
     QVERIFY(::mkfifo(QFile::encodeName(f.dir.filePath(u"pipe.pdf"_s)).constData(), 0600) == 0);
     f.dialogs.saveFiles = {f.dir.filePath(u"earlier.pdf"_s)};
     f.window->SaveSheetsAsPdf();
+    QVERIFY(f.waitForRunEnd());
     const QByteArray earlier = f.fileBytes(f.dir.filePath(u"earlier.pdf"_s));
     QVERIFY(earlier.startsWith("%PDF-"));
     const QByteArray list = f.fileBytes();
@@ -229,6 +278,7 @@ void tst_SavePdf::onlyAPdfIsReplaced()
     const QString chosen = f.dir.filePath(name);
     f.dialogs.saveFiles = {chosen};
     f.window->SaveSheetsAsPdf();
+    QVERIFY(f.waitForRunEnd());
     if (reason.isEmpty()) {
         QCOMPARE(f.dialogs.messages.size(), 0);
         QCOMPARE(readPdfWords(chosen).size(), 1);
@@ -276,6 +326,124 @@ void tst_SavePdf::refusalAnsweredInTheRealBox()
     QVERIFY2(clicker.text.contains(u"is the buzzword list"_s), qPrintable(clicker.text));
     QCOMPARE(f.fileBytes(), list);
     QVERIFY(!QApplication::activeModalWidget());
+    f.window.reset(); // before the boxes it uses
+}
+
+// Cancel part-way through 25 sheets: "Cancelling…", then the earlier file
+// at that name is as it was, nothing is left beside it, and no box shows.
+void tst_SavePdf::cancelLeavesTheEarlierFile()
+{
+    MainWindowFixture f;
+    startWith(f, 30, 25);
+    const QString file = f.dir.filePath(u"earlier.pdf"_s);
+    QVERIFY(writeBytes(file, EarlierPdf));
+    const QStringList before = QDir(f.dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+    f.dialogs.saveFiles = {file};
+    f.window->SaveSheetsAsPdf();
+    slowEverySheetOf(*f.window, std::chrono::milliseconds(150));
+    int lastStarted = 0;
+    connect(f.window->findChild<SheetRun *>(), &SheetRun::sheetStarted, this, [&](int sheet) { lastStarted = sheet; });
+
+    PrintProgress *progress = shownProgress(*f.window);
+    QVERIFY2(progress, "no progress dialog during a long save");
+    QTRY_VERIFY(shownSheet(*progress) >= 2);
+    auto *cancel = progress->findChild<QPushButton *>(u"btnCancelPrint"_s);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QCOMPARE(progress->labelText(), u"Cancelling…"_s);
+    QVERIFY(f.waitForRunEnd());
+
+    QVERIFY2(lastStarted < 25, "the run went on to the last sheet");
+    QCOMPARE(f.fileBytes(file), EarlierPdf);
+    QCOMPARE(QDir(f.dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), before);
+    QCOMPARE(f.dialogs.messages.size(), 0);
+    QCOMPARE(f.window->cursor().shape(), Qt::ArrowCursor);
+    auto *header = f.find<QLineEdit>("txtHeader");
+    header->setFocus();
+    QTest::keyClicks(header, u"!"_s);
+    QCOMPARE(header->text(), u"Quibbleton!"_s);
+}
+
+// While 25 sheets are drawn the window's thread goes on taking events: the
+// progress shows and counts up, and the card played on screen takes clicks.
+void tst_SavePdf::windowAnswersDuringALongSave()
+{
+    MainWindowFixture f;
+    startWith(f, 30, 25);
+    f.window->mnuPlay_Click();
+    auto *play = f.window->findChild<PlayWindow *>(u"frmBingo"_s);
+    QVERIFY(play);
+    QVERIFY(QTest::qWaitForWindowExposed(play));
+    const QString file = f.dir.filePath(u"long.pdf"_s);
+    f.dialogs.saveFiles = {file};
+    f.window->SaveSheetsAsPdf();
+    slowEverySheetOf(*f.window, std::chrono::milliseconds(100));
+
+    PrintProgress *progress = shownProgress(*f.window);
+    QVERIFY2(progress, "no progress dialog during a long save");
+    QTRY_VERIFY(shownSheet(*progress) >= 2);
+    const int seen = shownSheet(*progress);
+    QTRY_VERIFY(shownSheet(*progress) > seen);
+    CardView *card = play->card();
+    QVERIFY(!card->isMarked(1));
+    QTest::mouseClick(card, Qt::LeftButton, {}, card->squareRect(1).center());
+    QVERIFY(card->isMarked(1));
+    QVERIFY2(f.window->printing(), "the save ended before the test was done with it");
+    QVERIFY(!QFileInfo::exists(file)); // not before it is whole
+
+    QVERIFY(f.waitForRunEnd());
+    QCOMPARE(f.dialogs.messages.size(), 0);
+    QCOMPARE(readPdfWords(file).size(), 25);
+}
+
+// The disk fills up part-way through the file (this process may write only
+// 64 KiB a file): one "Error" box in a real message box, answered by a click,
+// with the system's reason and the file's name; the earlier file stays.
+void tst_SavePdf::fullDiskIsOneBoxWithTheReason()
+{
+    class RealBoxes : public QtDialogs
+    {
+    public:
+        std::optional<QString> chooseSaveFile(const FileRequest &) override { return chosen; }
+        QString chosen;
+    };
+    MainWindowFixture f;
+    f.storePath(f.listPath());
+    f.writeList(wordList(30));
+    RealBoxes boxes;
+    f.window = std::make_unique<frmMain>(boxes);
+    f.window->form_load();
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    boxes.setParent(f.window.get());
+    for (int i = 1; i < 25; ++i)
+        QTest::keyClick(f.find<QWidget>("udNumCopies"), Qt::Key_Up);
+    QDir folder(f.dir.filePath(u"full"_s));
+    QVERIFY(folder.mkpath(u"."_s));
+    boxes.chosen = folder.filePath(u"cards.pdf"_s);
+    QVERIFY(writeBytes(boxes.chosen, EarlierPdf));
+
+    rlimit before{};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &before) == 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead
+    const auto restore = qScopeGuard([&] {
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+    });
+    const rlimit limit{64 * 1024, before.rlim_max};
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &limit) == 0);
+
+    MessageBoxClicker clicker(QMessageBox::Ok);
+    QTest::keyClick(f.window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(f.waitForRunEnd());
+    QVERIFY(clicker.clicked);
+    QCOMPARE(clicker.title, u"Quibbleton"_s);
+    QCOMPARE(clicker.text, u"Error"_s);
+    QVERIFY2(clicker.detail.contains(boxes.chosen), qPrintable(clicker.detail));
+    QVERIFY2(clicker.detail.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(clicker.detail));
+    QTest::qWait(300); // a second box would show now
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(f.fileBytes(boxes.chosen), EarlierPdf);
+    QCOMPARE(folder.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList{u"cards.pdf"_s});
     f.window.reset(); // before the boxes it uses
 }
 

@@ -1,3 +1,5 @@
+// A PDF file is put in place whole or not at all: a cancel that comes
+// while it is written leaves an earlier file at its place as it was.
 // Sheets saved as a PDF file are laid out as on paper: on every page size
 // and shape the whole sheet lies inside the page less its margins, scaled
 // down where the paper is small and filling the page along its tighter side;
@@ -28,6 +30,8 @@ private slots:
     void sheetFitsItsPage_data();
     void sheetFitsItsPage();
     void longWordsStayWhole();
+    void cancelDuringTheWriteKeepsTheEarlierFile_data();
+    void cancelDuringTheWriteKeepsTheEarlierFile();
 };
 
 void tst_PdfSheets::sheetFitsItsPage_data()
@@ -119,6 +123,42 @@ void tst_PdfSheets::longWordsStayWhole()
     QVERIFY2(pieces.isEmpty(), qPrintable(u"pieces of words: "_s + pieces.join(u", "_s)));
     for (const PdfPage &sheet : pages)
         QCOMPARE(sheet.words.size(), 96);
+}
+
+void tst_PdfSheets::cancelDuringTheWriteKeepsTheEarlierFile_data()
+{
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("cancelled") << true;
+    QTest::newRow("not cancelled") << false;
+}
+
+void tst_PdfSheets::cancelDuringTheWriteKeepsTheEarlierFile()
+{
+    QFETCH(bool, cancelled);
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString path = dir.filePath(u"cards.pdf"_s);
+    const QByteArray earlier = "%PDF-1.4\n% an earlier file\n";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+    }
+    TestHost host;
+    host.fillList(30);
+    QByteArray document;
+    QCOMPARE(PdfSheetsDocument(document, 2, host.content(), page(QPageSize(QPageSize::A4), 6.35)), QString());
+
+    PdfFileWrite write(path, {});
+    QCOMPARE(write.open(), QString());
+    const std::atomic<bool> cancel(cancelled);
+    QCOMPARE(write.put(document, &cancel), QString());
+    QCOMPARE(write.written(), !cancelled);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), cancelled ? earlier : document);
+    // Nothing left beside it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+             QStringList{u"cards.pdf"_s});
 }
 
 QTEST_MAIN(tst_PdfSheets)

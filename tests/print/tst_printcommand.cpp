@@ -144,6 +144,7 @@ private slots:
     void unusablePrinterShowsTheErrorBox();
     void previewPrintsNothing();
     void commandLinePrintsOneJobASheet();
+    void commandLineToAPausedQueue();
     void longAndForeignTextStaysInItsPlace();
     void sheetFitsSmallPaper_data();
     void sheetFitsSmallPaper();
@@ -438,6 +439,33 @@ void tst_PrintCommand::commandLinePrintsOneJobASheet()
     }
 }
 
+// quibbleton --print to a paused queue: every sheet waits in the queue, one
+// line on standard error says so in CUPS's words too, and that is no failure.
+void tst_PrintCommand::commandLineToAPausedQueue()
+{
+    const QString reason = u"Out of paper in tray 2"_s;
+    QVERIFY2(cups.pause(PrivateCups::DefaultQueue, reason), qPrintable(cups.lastError()));
+    MainWindowFixture f; // its folder holds the list
+    f.writeList(Buzzwords.join(u"\r\n"_s).toUtf8());
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(u"DISPLAY"_s);
+    env.remove(u"QT_QPA_PLATFORM"_s);
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(QUIBBLETON_EXECUTABLE), {u"--print"_s, u"--copies"_s, u"3"_s, u"--list"_s, f.listPath()});
+    QVERIFY(program.waitForFinished(60000));
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == 0, qPrintable(err));
+    QCOMPARE(err, u"quibbleton: the printer %1 is paused; the sheets wait in its queue until it is resumed (%2)\n"_s.arg(
+                      PrivateCups::DefaultQueue, reason));
+    QTRY_COMPARE_WITH_TIMEOUT(cups.pendingJobs().size(), 3, 30000);
+    QCOMPARE(cups.printedJobs(), QStringList());
+
+    QVERIFY2(cups.resume(PrivateCups::DefaultQueue), qPrintable(cups.lastError()));
+    QCOMPARE(cups.waitForJobs(3, JobTimeout).size(), 3);
+}
+
 // How often `phrase` is on the page. A phrase broken over lines comes back
 // as pieces one under the other, and the reader may list a neighbouring
 // square's words between them: the pieces are joined by where they lie.
@@ -569,6 +597,7 @@ void tst_PrintCommand::sheetFitsSmallPaper()
     const QString saved = f.dir.filePath(u"saved.pdf"_s);
     f.dialogs.saveFiles = {saved};
     f.window->findChild<QAction *>(u"actSavePdf"_s)->trigger();
+    QVERIFY(f.waitForRunEnd());
     QCOMPARE(f.dialogs.messages.size(), 0);
     const QString written = f.dir.filePath(u"written.pdf"_s);
     QProcess program;
