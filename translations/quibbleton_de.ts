@@ -495,6 +495,10 @@ die Karte erst recht nicht!</translation>
         <source>%1 was not written: %2</source>
         <translation>%1 wurde nicht geschrieben: %2</translation>
     </message>
+    <message>
+        <source>it was never opened</source>
+        <translation>sie wurde nie geöffnet</translation>
+    </message>
 </context>
 <context>
     <name>PdfSurface</name>
@@ -553,6 +557,10 @@ Die Markierungen auf dieser Karte gehen verloren.</translation>
         <source>Cancelling…</source>
         <translation>Wird abgebrochen…</translation>
     </message>
+    <message>
+        <source>Saving sheet %1 of %2</source>
+        <translation>Blatt %1 von %2 wird gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>PrinterSurface</name>
@@ -586,6 +594,10 @@ Die Markierungen auf dieser Karte gehen verloren.</translation>
     <message>
         <source>The print service is not answering.</source>
         <translation>Der Druckdienst antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>%1 wurde nicht geschrieben: %2</translation>
     </message>
 </context>
 <context>

@@ -497,6 +497,10 @@ jamais en réunion. Pas besoin de carte&#xa0;!</translation>
         <source>%1 was not written: %2</source>
         <translation>%1 n&apos;a pas été écrit&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>it was never opened</source>
+        <translation>il n&apos;a jamais été ouvert</translation>
+    </message>
 </context>
 <context>
     <name>PdfSurface</name>
@@ -555,6 +559,10 @@ Les cases cochées de cette carte seront perdues.</translation>
         <source>Cancelling…</source>
         <translation>Annulation…</translation>
     </message>
+    <message>
+        <source>Saving sheet %1 of %2</source>
+        <translation>Enregistrement de la feuille %1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>PrinterSurface</name>
@@ -588,6 +596,10 @@ Les cases cochées de cette carte seront perdues.</translation>
     <message>
         <source>The print service is not answering.</source>
         <translation>Le service d&apos;impression ne répond pas.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2</source>
+        <translation>%1 n&apos;a pas été écrit&#xa0;: %2</translation>
     </message>
 </context>
 <context>
