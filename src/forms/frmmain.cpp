@@ -756,7 +756,7 @@ void frmMain::printCommand(bool preview)
         return;
     if (preview) {
         setCursor(Qt::WaitCursor);
-        PrintCards(u"Form"_s);
+        PrintCards(PrintTarget::Form);
         unsetCursor();
     } else {
         startPrintRun(copiesWanted());
@@ -944,9 +944,9 @@ SheetContent frmMain::sheetContent() const
     return {txtHeader->text(), txtFooter->text(), m_buzzwords, cardRandom()};
 }
 
-void frmMain::PrintCards(const QString &target)
+void frmMain::PrintCards(PrintTarget target)
 {
-    if (target == u"Printer"_s) {
+    if (target == PrintTarget::Printer) {
         if (!m_run)
             startPrintRun(1);
         return;

@@ -63,10 +63,11 @@ public:
     // How long a run goes before its progress dialog shows.
     static constexpr std::chrono::milliseconds ProgressDelay{500};
 
-    // One sheet: exactly "Printer" starts a run of one sheet on the default
-    // printer; any other target draws it in the preview window. A failure
-    // shows the "Error" box.
-    void PrintCards(const QString &target);
+    // Where one sheet goes: a run of one sheet on the default printer, or
+    // the preview window.
+    enum class PrintTarget { Printer, Form };
+    // One sheet on the target. A failure shows the "Error" box.
+    void PrintCards(PrintTarget target);
     // Shows the preview window blank: created when it is closed, cleared when open.
     void showPreview();
     // What a sheet shows now: the texts of txtHeader and txtFooter and the list.

@@ -253,7 +253,7 @@ void tst_Hardening::unfillableListsStillDraw()
     QVERIFY(!window.preview());
     // The sheet drawing itself still ends on such a list, sheet after sheet.
     for (int sheet = 0; sheet < 20; ++sheet)
-        window.PrintCards(u"Form"_s);
+        window.PrintCards(frmMain::PrintTarget::Form);
     QVERIFY(window.preview());
     QCOMPARE(f.dialogs.messages.size(), 2);
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);

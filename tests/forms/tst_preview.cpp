@@ -35,7 +35,6 @@ private slots:
     void keepsTheSheetThroughHideShowAndResize();
     void nextPreviewClearsFirst();
     void closedPreviewComesBackBlank();
-    void onlyPrinterInThatCasePrints();
     void escapeClosesIt();
 };
 
@@ -53,7 +52,7 @@ void tst_Preview::keepsTheSheetThroughHideShowAndResize()
 {
     MainWindowFixture f;
     frmMain &window = f.startWithList(MainWindowFixture::numberedList(24));
-    window.PrintCards(u"Form"_s);
+    window.PrintCards(frmMain::PrintTarget::Form);
     Preview *preview = window.preview();
     QVERIFY(preview);
     const QImage drawn = preview->drawing();
@@ -88,19 +87,19 @@ void tst_Preview::nextPreviewClearsFirst()
     MainWindowFixture f;
     frmMain &window = f.startWithList(MainWindowFixture::numberedList(40));
     const CardRandom replay = cardRandom();
-    window.PrintCards(u"Form"_s);
+    window.PrintCards(frmMain::PrintTarget::Form);
     Preview *first = window.preview();
     QVERIFY(first->isWindow());
     QCOMPARE(first->parentWidget(), nullptr);
     const QImage once = first->drawing();
 
     // Other cards first, and a scribble outside the sheet.
-    window.PrintCards(u"Form"_s);
+    window.PrintCards(frmMain::PrintTarget::Form);
     first->surface().Line(9000, 10, 9100, 110, 0);
     QVERIFY(first->drawing() != once);
     // The same cards again: only they show.
     cardRandom() = replay;
-    window.PrintCards(u"Form"_s);
+    window.PrintCards(frmMain::PrintTarget::Form);
     QCOMPARE(window.preview(), first);
     QVERIFY(first->drawing() == once);
 }
@@ -120,17 +119,6 @@ void tst_Preview::closedPreviewComesBackBlank()
     QVERIFY(window.preview());
     QCOMPARE(window.preview()->surface().Font(), SurfaceFont{});
     QVERIFY(allWhite(window.preview()->drawing()));
-}
-
-void tst_Preview::onlyPrinterInThatCasePrints()
-{
-    MainWindowFixture f;
-    frmMain &window = f.startWithList(MainWindowFixture::numberedList(24));
-    window.PrintCards(u"printer"_s);
-    QVERIFY(window.preview());
-    QVERIFY(window.preview()->isVisible());
-    QVERIFY(!allWhite(window.preview()->drawing()));
-    QCOMPARE(f.dialogs.messages.size(), 0);
 }
 
 void tst_Preview::escapeClosesIt()
