@@ -72,7 +72,7 @@ std::unique_ptr<PrinterSurface> pdfPage(const QString &file)
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(file);
-    printer->setPageSize(QPageSize(QPageSize::Letter), {});
+    printer->setPageSize(QPageSize(QPageSize::Letter));
     return std::make_unique<PrinterSurface>(std::move(printer));
 }
 
