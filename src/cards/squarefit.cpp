@@ -38,15 +38,36 @@ qsizetype mostLinesFitting(double lineHeight)
     return qsizetype(std::floor((CellSize - lineHeight) / (LineSpacing * lineHeight))) + 1;
 }
 
-SquareLayout layOut(const QString &text, double points, qsizetype maxLines, DrawSurface &surface, bool &cutWord)
+// The lines at `points`, with what placing them needs but their widths:
+// most sizes tried are passed over, and their lines are never drawn.
+struct TrialLayout
 {
     SquareLayout layout;
-    layout.points = points;
-    layout.lines = SquareLines(text, surface, maxLines, &cutWord);
-    layout.blockHeight = SquareBlockHeight(layout.lines, surface);
-    for (const QString &line : layout.lines) {
-        layout.roundedWidths.append(roundHalfEven(surface.TextWidth(line)));
-        layout.lineHeights.append(surface.TextHeight(line));
+    QList<double> widths; // as the breaking measured them, -1 where it did not
+    bool cutWord = false;
+};
+
+TrialLayout breakAt(const QString &text, double points, qsizetype maxLines, double widthPerChar, DrawSurface &surface)
+{
+    SquareBreak broken = BreakSquareLines(text, surface, maxLines, widthPerChar);
+    TrialLayout trial;
+    trial.layout.points = points;
+    trial.layout.lines = std::move(broken.lines);
+    trial.layout.blockHeight = SquareBlockHeight(trial.layout.lines, surface);
+    for (const QString &line : trial.layout.lines)
+        trial.layout.lineHeights.append(surface.TextHeight(line));
+    trial.widths = std::move(broken.widths);
+    trial.cutWord = broken.cutWord;
+    return trial;
+}
+
+// The layout with each line's width, measuring only the lines the breaking did not.
+SquareLayout withWidths(TrialLayout &&trial, DrawSurface &surface)
+{
+    SquareLayout layout = std::move(trial.layout);
+    for (qsizetype i = 0; i < layout.lines.size(); ++i) {
+        const double width = trial.widths.at(i) >= 0 ? trial.widths.at(i) : surface.TextWidth(layout.lines.at(i));
+        layout.roundedWidths.append(roundHalfEven(width));
     }
     return layout;
 }
@@ -123,14 +144,15 @@ SquareLayout FitSquareText(const QString &text, DrawSurface &surface)
             points -= FontStepPoints;
             continue;
         }
-        bool cutWord = false;
-        SquareLayout layout = layOut(printable, points, most < 0 ? -1 : most + 1, surface, cutWord);
+        const double widthPerChar = printable.isEmpty() ? 0 : startWidth * shrink / double(printable.size());
+        TrialLayout trial = breakAt(printable, points, most < 0 ? -1 : most + 1, widthPerChar, surface);
         // A word too wide for the square is kept whole in a smaller font
         // where one down to SmallestWholeWordPoints holds it.
-        const bool keepWordsWhole = cutWord && points - FontStepPoints >= SmallestWholeWordPoints;
-        if (FitsSquare(layout) && (most < 0 || layout.lines.size() <= most) && !keepWordsWhole)
-            return layout;
+        const bool keepWordsWhole = trial.cutWord && points - FontStepPoints >= SmallestWholeWordPoints;
+        if (FitsSquare(trial.layout) && (most < 0 || trial.layout.lines.size() <= most) && !keepWordsWhole)
+            return withWidths(std::move(trial), surface);
         if (points - FontStepPoints < SmallestSquarePoints) {
+            SquareLayout layout = withWidths(std::move(trial), surface);
             qsizetype count = std::min<qsizetype>(layout.lines.size(), std::max<qsizetype>(most, 1));
             cutShort(layout, count, surface);
             while (count > 1 && !FitsSquare(layout))
