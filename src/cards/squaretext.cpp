@@ -68,43 +68,6 @@ qsizetype shortestReaching(QStringView text, double limit, DrawSurface &surface)
     return probe;
 }
 
-// Does every beginning of `text` measure at least as wide as any shorter one,
-// whatever font? So it is for alphabets written left to right, whose
-// characters each add a width of their own. Joined scripts (a letter's shape
-// depends on the next), right-to-left runs, combining marks, format
-// characters and characters outside the basic plane (emoji, whose sequences
-// join) are left out: there a beginning cut inside a word may measure wider
-// than a longer one.
-bool widthsGrowWithLength(QStringView text)
-{
-    for (const QChar c : text) {
-        switch (c.script()) {
-        case QChar::Script_Common:
-        case QChar::Script_Latin:
-        case QChar::Script_Greek:
-        case QChar::Script_Cyrillic:
-            break;
-        default:
-            return false;
-        }
-        if (c.isSurrogate() || c.isMark() || c.category() == QChar::Other_Format)
-            return false;
-        switch (c.direction()) {
-        case QChar::DirL:
-        case QChar::DirEN:
-        case QChar::DirES:
-        case QChar::DirET:
-        case QChar::DirCS:
-        case QChar::DirON:
-        case QChar::DirWS:
-            break;
-        default:
-            return false;
-        }
-    }
-    return true;
-}
-
 // The last of `count` candidates for which `narrower` holds, or -1 when it
 // holds for none; `narrower` holds for a run of candidates from the first
 // and for none after. Probes start at `guess` and step away from it, one
@@ -239,9 +202,39 @@ SquareBreak breakAtEnds(const QString &text, DrawSurface &surface, qsizetype max
 
 } // namespace
 
+bool WidthsGrowWithLength(QStringView text)
+{
+    for (const QChar c : text) {
+        switch (c.script()) {
+        case QChar::Script_Common:
+        case QChar::Script_Latin:
+        case QChar::Script_Greek:
+        case QChar::Script_Cyrillic:
+            break;
+        default:
+            return false;
+        }
+        if (c.isSurrogate() || c.isMark() || c.category() == QChar::Other_Format)
+            return false;
+        switch (c.direction()) {
+        case QChar::DirL:
+        case QChar::DirEN:
+        case QChar::DirES:
+        case QChar::DirET:
+        case QChar::DirCS:
+        case QChar::DirON:
+        case QChar::DirWS:
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
 SquareBreak BreakSquareLines(const QString &text, DrawSurface &surface, qsizetype maxLines, double widthPerChar)
 {
-    if (widthsGrowWithLength(text))
+    if (WidthsGrowWithLength(text))
         return breakAtEnds(text, surface, maxLines, widthPerChar);
     return breakByLength(text, surface, maxLines);
 }

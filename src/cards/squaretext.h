@@ -21,6 +21,15 @@ int LastInStr(const QString &text, const QString &find, int limit);
 QStringList SquareLines(const QString &text, DrawSurface &surface, qsizetype maxLines = -1,
                         bool *cutWord = nullptr);
 
+// Does every piece of `text` measure at least as wide as any shorter piece
+// within it, whatever the font, as the characters of alphabets written left
+// to right each add a width of their own? Joined scripts (a letter's shape
+// depends on the next), right-to-left runs, combining marks, format
+// characters and characters outside the basic plane (emoji, whose sequences
+// join) say no: there a beginning cut inside a word may measure wider than a
+// longer one.
+bool WidthsGrowWithLength(QStringView text);
+
 // SquareLines with the width of each line as the breaking measured it; a
 // width is -1 where the breaking did not measure that line (a line cut inside
 // a word, the empty line before a leading space). `widthPerChar`, when above
