@@ -9,3 +9,8 @@ struct CommandLine;
 // Creates the application object itself; returns the exit status. Failures
 // go to standard error as one line each.
 int runSheetsCommand(const CommandLine &command, int &argc, char **argv);
+
+// What runSheetsCommand does once the application object exists: the
+// sheets, from the list to the file or the printer, drawn with the same
+// random generator (cardRandom) as the window's.
+int makeSheets(const CommandLine &command);
