@@ -259,6 +259,9 @@ std::optional<TrialLayout> searchWholeWordSizes(const Fitting &fitting, const QL
     if (atGuess.fits) {
         TrialLayout largest = std::move(atGuess.trial);
         for (qsizetype i = guess - 1; i >= 0; --i) {
+            // A larger size takes as many lines at least: more than fit there, it cannot fit.
+            if (largest.layout.lines.size() > lines.at(tried.at(i)))
+                break;
             SizeTried larger = tryAt(fitting, rooms.at(tried.at(i)));
             if (!larger.fits)
                 break;
