@@ -73,7 +73,7 @@ std::unique_ptr<PrinterSurface> pdfPage(const QString &file)
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(file);
-    printer->setPageSize(QPageSize(QPageSize::Letter), {});
+    printer->setPageSize(QPageSize(QPageSize::Letter));
     return std::make_unique<PrinterSurface>(std::move(printer));
 }
 
@@ -196,6 +196,10 @@ void BM_CardLogicOnly(benchmark::State &state)
     BenchHost host(state.range(1) != 0);
     for (auto _ : state) {
         RecorderTarget run;
+        // Room for a sheet's calls made once: grown afresh in every run, the
+        // recorder's own storage grows and gives back the heap, and the page
+        // faults of that cost as much as the card logic of long phrases.
+        run.recorder.calls.reserve(1 << 12);
         for (int sheet = 0; sheet < state.range(0); ++sheet) {
             run.recorder.calls.clear();
             host.print(run);
@@ -298,16 +302,20 @@ void BM_BarePainterPdf(benchmark::State &state)
     state.SetLabel("bare QPainter: the same drawing, 25 pages, one PDF file");
 }
 
-// Prints the table as usual and, at the end, the ratios.
+// Prints the table as usual and, at the end, the ratios (of the medians
+// when the benchmarks are repeated).
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
+        // The median of repetitions where there is one, else the run itself.
         for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration)
-                m_times[run.benchmark_name()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            Times &times = m_times[run.run_name.str()];
+            if (median || (run.run_type == Run::RT_Iteration && !times.median))
+                times = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(), median};
         }
     }
     void Finalize() override
@@ -326,6 +334,7 @@ private:
     {
         double wall = 0;
         double cpu = 0;
+        bool median = false;
     };
     void ratio(const char *what, const std::string &measured, const std::string &baseline, double goal)
     {

@@ -2,6 +2,7 @@
 #include "cards/drawsurface.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -38,15 +39,36 @@ qsizetype mostLinesFitting(double lineHeight)
     return qsizetype(std::floor((CellSize - lineHeight) / (LineSpacing * lineHeight))) + 1;
 }
 
-SquareLayout layOut(const QString &text, double points, qsizetype maxLines, DrawSurface &surface, bool &cutWord)
+// The lines at `points`, with what placing them needs but their widths:
+// most sizes tried are passed over, and their lines are never drawn.
+struct TrialLayout
 {
     SquareLayout layout;
-    layout.points = points;
-    layout.lines = SquareLines(text, surface, maxLines, &cutWord);
-    layout.blockHeight = SquareBlockHeight(layout.lines, surface);
-    for (const QString &line : layout.lines) {
-        layout.roundedWidths.append(roundHalfEven(surface.TextWidth(line)));
-        layout.lineHeights.append(surface.TextHeight(line));
+    QList<double> widths; // as the breaking measured them, -1 where it did not
+    bool cutWord = false;
+};
+
+TrialLayout breakAt(const QString &text, double points, qsizetype maxLines, double widthPerChar, DrawSurface &surface)
+{
+    SquareBreak broken = BreakSquareLines(text, surface, maxLines, widthPerChar);
+    TrialLayout trial;
+    trial.layout.points = points;
+    trial.layout.lines = std::move(broken.lines);
+    trial.layout.blockHeight = SquareBlockHeight(trial.layout.lines, surface);
+    for (const QString &line : trial.layout.lines)
+        trial.layout.lineHeights.append(surface.TextHeight(line));
+    trial.widths = std::move(broken.widths);
+    trial.cutWord = broken.cutWord;
+    return trial;
+}
+
+// The layout with each line's width, measuring only the lines the breaking did not.
+SquareLayout withWidths(TrialLayout &&trial, DrawSurface &surface)
+{
+    SquareLayout layout = std::move(trial.layout);
+    for (qsizetype i = 0; i < layout.lines.size(); ++i) {
+        const double width = trial.widths.at(i) >= 0 ? trial.widths.at(i) : surface.TextWidth(layout.lines.at(i));
+        layout.roundedWidths.append(roundHalfEven(width));
     }
     return layout;
 }
@@ -77,6 +99,184 @@ void cutShort(SquareLayout &layout, qsizetype count, DrawSurface &surface)
     }
 }
 
+// One text being fitted: what every size tried shares.
+struct Fitting
+{
+    const QString &text; // printable
+    DrawSurface &surface;
+    double startPoints;
+    double startWidth; // of the whole text at startPoints
+    double startSpace;
+};
+
+// A size before any line is broken at it.
+struct SizeRoom
+{
+    double points = 0;
+    qsizetype most = -1;     // lines that could fit, -1 when the font has no height
+    bool passedOver = false; // too many lines even by the loose bound
+};
+
+SizeRoom roomAt(const Fitting &fitting, double points, bool smallest)
+{
+    if (points != fitting.surface.Font().size)
+        fitting.surface.SetFontSize(points);
+    SizeRoom room;
+    room.points = points;
+    // Only as many lines as could fit, and one more to tell that the text goes on.
+    room.most = mostLinesFitting(fitting.surface.TextHeight(QString()));
+    // Widths grow with the font size, and each line is narrower than the
+    // square but for the space dropped at its break: a size at which even
+    // that many lines would be too many is passed over without breaking.
+    // The bound is kept loose (0.9), so a size that could fit is always tried.
+    const double shrink = points / fitting.startPoints;
+    const double fewestLines =
+        std::ceil(0.9 * fitting.startWidth * shrink / (CellSize + fitting.startSpace * shrink));
+    room.passedOver = room.most >= 0 && fewestLines > double(room.most) && !smallest;
+    return room;
+}
+
+struct SizeTried
+{
+    TrialLayout trial;
+    bool fits = false;
+};
+
+SizeTried tryAt(const Fitting &fitting, const SizeRoom &room)
+{
+    if (room.points != fitting.surface.Font().size)
+        fitting.surface.SetFontSize(room.points);
+    const double shrink = room.points / fitting.startPoints;
+    const double widthPerChar =
+        fitting.text.isEmpty() ? 0 : fitting.startWidth * shrink / double(fitting.text.size());
+    SizeTried tried;
+    tried.trial = breakAt(fitting.text, room.points, room.most < 0 ? -1 : room.most + 1, widthPerChar,
+                          fitting.surface);
+    // A word too wide for the square is kept whole in a smaller font
+    // where one down to SmallestWholeWordPoints holds it.
+    const bool keepWordsWhole = tried.trial.cutWord && room.points - FontStepPoints >= SmallestWholeWordPoints;
+    tried.fits = FitsSquare(tried.trial.layout) && (room.most < 0 || tried.trial.layout.lines.size() <= room.most)
+                 && !keepWordsWhole;
+    return tried;
+}
+
+// How many lines of the current font fit a square, when every count up to
+// that fits and none above it up to `most`; -1 when the counts that fit have
+// a gap.
+qsizetype linesThatFit(DrawSurface &surface, qsizetype most)
+{
+    SquareLayout block;
+    const double height = surface.TextHeight(QString());
+    qsizetype fitting = 0;
+    for (qsizetype count = 1; count <= most; ++count) {
+        block.lines.append(QString());
+        block.lineHeights.append(height);
+        block.blockHeight = SquareBlockHeight(block.lines, surface);
+        if (FitsSquare(block)) {
+            if (fitting != count - 1)
+                return -1;
+            fitting = count;
+        }
+    }
+    return fitting;
+}
+
+// Would the text fit `lines` lines at `points` if every character were as
+// wide as the text's average? A guess, to start the search near the answer.
+bool looksToFit(const Fitting &fitting, double points, qsizetype lines)
+{
+    const QString &text = fitting.text;
+    if (text.isEmpty())
+        return true;
+    const double widthPerChar = fitting.startWidth * points / fitting.startPoints / double(text.size());
+    qsizetype start = 0;
+    for (qsizetype line = 1; line <= lines; ++line) {
+        qsizetype end = -1;
+        for (qsizetype c = start; c <= text.size(); ++c) {
+            if (c < text.size() && text.at(c) != u' ')
+                continue;
+            if (double(c - start) * widthPerChar >= CellSize - 0.5)
+                break;
+            end = c;
+        }
+        if (end == text.size())
+            return true;
+        if (end < 0)
+            return false; // a word too wide: it would be cut
+        start = end + 1;
+    }
+    return false;
+}
+
+// The text fitted at the largest of the leading sizes (those at which a word
+// too wide is set smaller rather than cut) where it fits, searched from where
+// the text's average width puts it rather than from the top; nothing when
+// the search does not apply or no such size fits, with `next` the first size
+// still to try in order.
+//
+// Where widths grow with length (WidthsGrowWithLength), also at the front,
+// and with the font size, a text that fits at one of these sizes fits at
+// every smaller one: its lines there hold each of its words whole and no
+// wider, and breaking at the last space that fits takes the fewest lines
+// any breaking could, so no more than at the larger size; and no more lines
+// fit a square in a larger font (checked below for the surface's fonts).
+// So the largest size that fits is the one below the last that does not.
+std::optional<TrialLayout> searchWholeWordSizes(const Fitting &fitting, const QList<double> &sizes, qsizetype &next)
+{
+    next = 0;
+    qsizetype wholeWord = 0;
+    while (wholeWord < sizes.size() && sizes.at(wholeWord) - FontStepPoints >= SmallestWholeWordPoints)
+        ++wholeWord;
+    if (wholeWord < 2 || !WidthsGrowWithLength(fitting.text))
+        return std::nullopt;
+    // A text that looks to fit the first size is tried there first, as always.
+    const SizeRoom first = roomAt(fitting, sizes.at(0), false);
+    if (!first.passedOver) {
+        const qsizetype lines = first.most < 0 ? -1 : linesThatFit(fitting.surface, first.most);
+        if (lines < 0 || looksToFit(fitting, first.points, lines))
+            return std::nullopt;
+    }
+    QList<SizeRoom> rooms;
+    QList<qsizetype> lines; // that fit at each size
+    for (qsizetype i = 0; i < wholeWord; ++i) {
+        rooms.append(roomAt(fitting, sizes.at(i), false));
+        lines.append(rooms.last().most < 0 ? -1 : linesThatFit(fitting.surface, rooms.last().most));
+        if (lines.last() < 0 || (i > 0 && lines.last() < lines.at(i - 1)))
+            return std::nullopt;
+    }
+    QList<qsizetype> tried; // the sizes not passed over
+    for (qsizetype i = 0; i < wholeWord; ++i) {
+        if (!rooms.at(i).passedOver)
+            tried.append(i);
+    }
+    next = wholeWord;
+    if (tried.isEmpty())
+        return std::nullopt;
+    qsizetype guess = 0;
+    while (guess < tried.size() - 1 && !looksToFit(fitting, sizes.at(tried.at(guess)), lines.at(tried.at(guess))))
+        ++guess;
+    SizeTried atGuess = tryAt(fitting, rooms.at(tried.at(guess)));
+    if (atGuess.fits) {
+        TrialLayout largest = std::move(atGuess.trial);
+        for (qsizetype i = guess - 1; i >= 0; --i) {
+            // A larger size takes as many lines at least: more than fit there, it cannot fit.
+            if (largest.layout.lines.size() > lines.at(tried.at(i)))
+                break;
+            SizeTried larger = tryAt(fitting, rooms.at(tried.at(i)));
+            if (!larger.fits)
+                break;
+            largest = std::move(larger.trial);
+        }
+        return largest;
+    }
+    for (qsizetype i = guess + 1; i < tried.size(); ++i) {
+        SizeTried smaller = tryAt(fitting, rooms.at(tried.at(i)));
+        if (smaller.fits)
+            return std::move(smaller.trial);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QString PrintableText(const QString &text)
@@ -105,40 +305,37 @@ SquareLayout FitSquareText(const QString &text, DrawSurface &surface)
 {
     const QString printable = PrintableText(text);
     const SizeKeeper keeper(surface);
-    double points = keeper.points();
-    // Widths grow with the font size, and each line is narrower than the
-    // square but for the space dropped at its break: a size at which even
-    // that many lines would be too many is passed over without breaking.
-    // The bound is kept loose (0.9), so a size that could fit is always tried.
-    const double startWidth = surface.TextWidth(printable);
-    const double startSpace = surface.TextWidth(QStringLiteral(" "));
-    for (;;) {
-        if (points != surface.Font().size)
-            surface.SetFontSize(points);
-        // Only as many lines as could fit, and one more to tell that the text goes on.
-        const qsizetype most = mostLinesFitting(surface.TextHeight(QString()));
-        const double shrink = points / keeper.points();
-        const double fewestLines = std::ceil(0.9 * startWidth * shrink / (CellSize + startSpace * shrink));
-        if (most >= 0 && fewestLines > double(most) && points - FontStepPoints >= SmallestSquarePoints) {
-            points -= FontStepPoints;
+    const Fitting fitting{printable, surface, keeper.points(), surface.TextWidth(printable),
+                          surface.TextWidth(QStringLiteral(" "))};
+    // From the surface's size down to the smallest, in half points.
+    QList<double> sizes;
+    for (double points = keeper.points();; points -= FontStepPoints) {
+        sizes.append(points);
+        if (!(points - FontStepPoints >= SmallestSquarePoints))
+            break;
+    }
+    qsizetype next = 0;
+    if (std::optional<TrialLayout> found = searchWholeWordSizes(fitting, sizes, next))
+        return withWidths(std::move(*found), surface);
+    for (qsizetype i = next; i < sizes.size(); ++i) {
+        const bool smallest = i == sizes.size() - 1;
+        const SizeRoom room = roomAt(fitting, sizes.at(i), smallest);
+        if (room.passedOver)
             continue;
-        }
-        bool cutWord = false;
-        SquareLayout layout = layOut(printable, points, most < 0 ? -1 : most + 1, surface, cutWord);
-        // A word too wide for the square is kept whole in a smaller font
-        // where one down to SmallestWholeWordPoints holds it.
-        const bool keepWordsWhole = cutWord && points - FontStepPoints >= SmallestWholeWordPoints;
-        if (FitsSquare(layout) && (most < 0 || layout.lines.size() <= most) && !keepWordsWhole)
-            return layout;
-        if (points - FontStepPoints < SmallestSquarePoints) {
-            qsizetype count = std::min<qsizetype>(layout.lines.size(), std::max<qsizetype>(most, 1));
+        SizeTried tried = tryAt(fitting, room);
+        if (tried.fits)
+            return withWidths(std::move(tried.trial), surface);
+        if (smallest) {
+            SquareLayout layout = withWidths(std::move(tried.trial), surface);
+            qsizetype count = std::min<qsizetype>(layout.lines.size(), std::max<qsizetype>(room.most, 1));
             cutShort(layout, count, surface);
             while (count > 1 && !FitsSquare(layout))
                 cutShort(layout, --count, surface);
             return layout;
         }
-        points -= FontStepPoints;
     }
+    Q_UNREACHABLE();
+    return {};
 }
 
 const SquareLayout &SquareLayoutCache::fitted(const QString &text, DrawSurface &surface)

@@ -1,6 +1,7 @@
 #include "cards/squaretext.h"
 #include "cards/drawsurface.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -67,38 +68,183 @@ qsizetype shortestReaching(QStringView text, double limit, DrawSurface &surface)
     return probe;
 }
 
-} // namespace
-
-QStringList SquareLines(const QString &text, DrawSurface &surface, qsizetype maxLines, bool *cutWord)
+// The last of `count` candidates for which `narrower` holds, or -1 when it
+// holds for none; `narrower` holds for a run of candidates from the first
+// and for none after. Probes start at `guess` and step away from it, one
+// candidate and then doubling, before a binary search narrows down: a good
+// guess settles it in two probes.
+template<typename Narrower>
+qsizetype lastNarrower(qsizetype count, qsizetype guess, Narrower narrower)
 {
-    if (cutWord)
-        *cutWord = false;
-    // Each line is the longest part before a space that fits, spaces tried
-    // from the right; the space at the break is dropped. With no such space
-    // the line is the longest beginning narrower than the square (at least
-    // one character, so breaking always moves on).
-    QStringList lines;
+    qsizetype yes = -1, no = count; // holds at yes (or none), not at no (or past the end)
+    guess = std::clamp<qsizetype>(guess, 0, count - 1);
+    qsizetype step = 1;
+    if (narrower(guess)) {
+        yes = guess;
+        while (yes + step < no) {
+            if (!narrower(yes + step)) {
+                no = yes + step;
+                break;
+            }
+            yes += step;
+            step *= 2;
+        }
+    } else {
+        no = guess;
+        while (no - step > yes) {
+            if (narrower(no - step)) {
+                yes = no - step;
+                break;
+            }
+            no -= step;
+            step *= 2;
+        }
+    }
+    while (no - yes > 1) {
+        const qsizetype middle = yes + (no - yes) / 2;
+        if (narrower(middle))
+            yes = middle;
+        else
+            no = middle;
+    }
+    return yes;
+}
+
+// Each line is the longest part before a space that fits, spaces tried from
+// the right; the space at the break is dropped. With no such space the line
+// is the longest beginning narrower than the square (at least one character,
+// so breaking always moves on).
+//
+// The lines of any text: the beginning that first reaches the square is
+// found by measuring beginnings of every length.
+SquareBreak breakByLength(const QString &text, DrawSurface &surface, qsizetype maxLines)
+{
+    SquareBreak result;
     qsizetype offset = 0;
-    while (offset < text.size() && (maxLines < 0 || lines.size() < maxLines)) {
+    while (offset < text.size() && (maxLines < 0 || result.lines.size() < maxLines)) {
         const QStringView rest = QStringView(text).mid(offset);
         const qsizetype reach = shortestReaching(rest, RoundedFit, surface);
         if (reach > rest.size()) {
-            lines.append(rest.toString());
+            result.lines.append(rest.toString());
             break;
         }
         const int space = LastInStr(rest.left(reach).toString(), u" "_s, int(reach));
         if (space > 0) {
-            lines.append(rest.left(space - 1).toString());
+            result.lines.append(rest.left(space - 1).toString());
             offset += space;
             continue;
         }
         const qsizetype length = std::max<qsizetype>(1, shortestReaching(rest, CellSize, surface) - 1);
-        if (cutWord)
-            *cutWord = true;
-        lines.append(rest.left(length).toString());
+        result.cutWord = true;
+        result.lines.append(rest.left(length).toString());
         offset += length;
     }
-    return lines;
+    result.widths.fill(-1, result.lines.size());
+    return result;
+}
+
+// The same lines where widths grow with length. A line then ends at the
+// whole rest or at the last space before the first beginning that reaches
+// the square, and the beginnings ending at the rest's spaces and at its end
+// fit up to some point and not after it: the line is found among those ends
+// alone, starting where the characters' typical width puts it. Most lines
+// take two measurements, and the one that fits is the line's own width.
+SquareBreak breakAtEnds(const QString &text, DrawSurface &surface, qsizetype maxLines, double widthPerChar)
+{
+    SquareBreak result;
+    if (!(widthPerChar > 0))
+        widthPerChar = 0.45 * surface.TextHeight(QString()); // about half an em; each measurement refines it
+    QList<qsizetype> ends; // where a line of the rest may end: its spaces, then its end
+    QList<double> widths;  // of the rest up to each end, once measured
+    qsizetype offset = 0;
+    while (offset < text.size() && (maxLines < 0 || result.lines.size() < maxLines)) {
+        const QStringView rest = QStringView(text).mid(offset);
+        ends.clear();
+        for (qsizetype i = 0; i < rest.size(); ++i) {
+            if (rest.at(i) == u' ')
+                ends.append(i);
+        }
+        ends.append(rest.size());
+        widths.fill(-1, ends.size());
+        const auto narrower = [&](qsizetype end) {
+            const qsizetype length = ends.at(end);
+            if (length == 0)
+                return true; // a space first: the empty beginning fits
+            const double width = surface.TextWidth(rest.left(length).toString());
+            widths[end] = width;
+            widthPerChar = width / double(length);
+            return width < RoundedFit;
+        };
+        qsizetype guess = 0;
+        while (guess + 1 < ends.size() && double(ends.at(guess + 1)) * widthPerChar < RoundedFit)
+            ++guess;
+        const qsizetype last = lastNarrower(ends.size(), guess, narrower);
+        if (last == ends.size() - 1) {
+            result.lines.append(rest.toString());
+            result.widths.append(widths.at(last));
+            break;
+        }
+        if (last >= 0) {
+            const qsizetype length = ends.at(last);
+            result.lines.append(rest.left(length).toString());
+            result.widths.append(widths.at(last)); // -1 for the empty line before a leading space
+            offset += length + 1;
+            continue;
+        }
+        const qsizetype length = std::max<qsizetype>(1, shortestReaching(rest, CellSize, surface) - 1);
+        result.cutWord = true;
+        result.lines.append(rest.left(length).toString());
+        result.widths.append(-1);
+        offset += length;
+    }
+    return result;
+}
+
+} // namespace
+
+bool WidthsGrowWithLength(QStringView text)
+{
+    for (const QChar c : text) {
+        switch (c.script()) {
+        case QChar::Script_Common:
+        case QChar::Script_Latin:
+        case QChar::Script_Greek:
+        case QChar::Script_Cyrillic:
+            break;
+        default:
+            return false;
+        }
+        if (c.isSurrogate() || c.isMark() || c.category() == QChar::Other_Format)
+            return false;
+        switch (c.direction()) {
+        case QChar::DirL:
+        case QChar::DirEN:
+        case QChar::DirES:
+        case QChar::DirET:
+        case QChar::DirCS:
+        case QChar::DirON:
+        case QChar::DirWS:
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+SquareBreak BreakSquareLines(const QString &text, DrawSurface &surface, qsizetype maxLines, double widthPerChar)
+{
+    if (WidthsGrowWithLength(text))
+        return breakAtEnds(text, surface, maxLines, widthPerChar);
+    return breakByLength(text, surface, maxLines);
+}
+
+QStringList SquareLines(const QString &text, DrawSurface &surface, qsizetype maxLines, bool *cutWord)
+{
+    SquareBreak broken = BreakSquareLines(text, surface, maxLines);
+    if (cutWord)
+        *cutWord = broken.cutWord;
+    return std::move(broken.lines);
 }
 
 qint64 SquareBlockHeight(const QStringList &lines, DrawSurface &surface)
@@ -111,13 +257,15 @@ qint64 SquareBlockHeight(const QStringList &lines, DrawSurface &surface)
 
 SquareLayout LayOutSquareText(const QString &text, DrawSurface &surface)
 {
+    SquareBreak broken = BreakSquareLines(text, surface);
     SquareLayout layout;
     layout.points = surface.Font().size;
-    layout.lines = SquareLines(text, surface);
+    layout.lines = std::move(broken.lines);
     layout.blockHeight = SquareBlockHeight(layout.lines, surface);
-    for (const QString &line : layout.lines) {
-        layout.roundedWidths.append(roundHalfEven(surface.TextWidth(line)));
-        layout.lineHeights.append(surface.TextHeight(line));
+    for (qsizetype i = 0; i < layout.lines.size(); ++i) {
+        const double width = broken.widths.at(i) >= 0 ? broken.widths.at(i) : surface.TextWidth(layout.lines.at(i));
+        layout.roundedWidths.append(roundHalfEven(width));
+        layout.lineHeights.append(surface.TextHeight(layout.lines.at(i)));
     }
     return layout;
 }

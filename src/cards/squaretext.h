@@ -2,6 +2,7 @@
 // Square text: breaking one square's text into centred lines narrower than
 // the square, preferring breaks at spaces.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,29 @@ int LastInStr(const QString &text, const QString &find, int limit);
 // tells whether a line had to be cut inside a word too wide for the square.
 QStringList SquareLines(const QString &text, DrawSurface &surface, qsizetype maxLines = -1,
                         bool *cutWord = nullptr);
+
+// Does every piece of `text` measure at least as wide as any shorter piece
+// within it, whatever the font, as the characters of alphabets written left
+// to right each add a width of their own? Joined scripts (a letter's shape
+// depends on the next), right-to-left runs, combining marks, format
+// characters and characters outside the basic plane (emoji, whose sequences
+// join) say no: there a beginning cut inside a word may measure wider than a
+// longer one.
+bool WidthsGrowWithLength(QStringView text);
+
+// SquareLines with the width of each line as the breaking measured it; a
+// width is -1 where the breaking did not measure that line (a line cut inside
+// a word, the empty line before a leading space). `widthPerChar`, when above
+// 0, is a guess at the characters' typical width in the current font, to
+// start the search for each line's end near it; it never changes the lines.
+struct SquareBreak
+{
+    QStringList lines;
+    QList<double> widths;
+    bool cutWord = false; // a line was cut inside a word too wide for the square
+};
+SquareBreak BreakSquareLines(const QString &text, DrawSurface &surface, qsizetype maxLines = -1,
+                             double widthPerChar = 0);
 
 // Height of the block of lines: each line adds 1.1 line heights, rounded after each line.
 qint64 SquareBlockHeight(const QStringList &lines, DrawSurface &surface);

@@ -162,7 +162,11 @@ int runSheetsCommand(const CommandLine &command, int &argc, char **argv, const s
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     applicationMade();
+    return makeSheets(command);
+}
 
+int makeSheets(const CommandLine &command)
+{
     // The list named with --list, or else the one the window uses. A name
     // given here is taken from the working folder, as any command's file
     // argument is; a remembered location must be a full path, as the window

@@ -13,3 +13,8 @@ struct CommandLine;
 // go to standard error as one line each.
 int runSheetsCommand(const CommandLine &command, int &argc, char **argv,
                      const std::function<void()> &applicationMade);
+
+// What runSheetsCommand does once the application object exists: the
+// sheets, from the list to the file or the printer, drawn with the same
+// random generator (cardRandom) as the window's.
+int makeSheets(const CommandLine &command);

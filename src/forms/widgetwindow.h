@@ -5,6 +5,7 @@
 #include "forms/formwindow.h"
 #include "surface/screenmetrics.h"
 
+#include <QPoint>
 #include <QSize>
 
 class QWidget;
@@ -25,7 +26,11 @@ public:
 
 private:
     ScreenMetrics screen() const { return ScreenMetrics::primary(); }
+    // Shown, but the window manager has not framed it yet.
+    bool awaitsFrame() const;
     // What the frame adds to the inner size, in pixels.
     QSize frame() const;
+    // Where the inner corner will sit inside the frame, for a window not framed yet.
+    QPoint unframedInset() const;
     QWidget &m_widget;
 };
