@@ -8,7 +8,7 @@
 // figures and ratios are printed last.
 
 #include "output/pdfsheets.h"
-#include "cards/printcards.h"
+#include "cards/drawsheet.h"
 #include "list/buzzwordlist.h"
 #include "privatecups.h"
 #include "run/sheetrun.h"
@@ -171,7 +171,7 @@ void BM_PdfStraightIntoWriter(benchmark::State &state)
             PdfSurface pdf(file, letterPage(), u"Quibbleton"_s);
             PdfTarget target(pdf);
             for (int sheet = 0; sheet < PdfSheets; ++sheet) {
-                if (const QString failure = PrintCards(target, content.content()); !failure.isEmpty())
+                if (const QString failure = drawSheet(target, content.content()); !failure.isEmpty())
                     qFatal("%s", qPrintable(failure));
             }
             if (!pdf.finish())

@@ -9,7 +9,7 @@
 
 #include "cards/pagetarget.h"
 #include "output/pdfsheets.h"
-#include "cards/printcards.h"
+#include "cards/drawsheet.h"
 #include "list/buzzwordlist.h"
 #include "surface/paintersurface.h"
 #include "output/printersurface.h"
@@ -116,7 +116,7 @@ public:
     }
     void print(SheetTarget &target) const
     {
-        if (const QString failure = PrintCards(target, content()); !failure.isEmpty())
+        if (const QString failure = drawSheet(target, content()); !failure.isEmpty())
             qFatal("sheet failed: %s", qPrintable(failure));
     }
 
@@ -170,7 +170,7 @@ void BM_SheetsToPdf(benchmark::State &state)
         for (int sheet = 0; sheet < state.range(0); ++sheet)
             host.print(*printer);
     }
-    state.SetLabel("PrintCards: card logic and drawing");
+    state.SetLabel("drawSheet: card logic and drawing");
 }
 
 void BM_SameCallsReplayedToPdf(benchmark::State &state)

@@ -1,5 +1,5 @@
 #include "cards/sheetlayout.h"
-#include "cards/printcards.h"
+#include "cards/drawsheet.h"
 #include "cards/squaretext.h"
 
 #include <algorithm>

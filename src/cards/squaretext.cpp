@@ -255,21 +255,6 @@ qint64 SquareBlockHeight(const QStringList &lines, DrawSurface &surface)
     return total;
 }
 
-SquareLayout LayOutSquareText(const QString &text, DrawSurface &surface)
-{
-    SquareBreak broken = BreakSquareLines(text, surface);
-    SquareLayout layout;
-    layout.points = surface.Font().size;
-    layout.lines = std::move(broken.lines);
-    layout.blockHeight = SquareBlockHeight(layout.lines, surface);
-    for (qsizetype i = 0; i < layout.lines.size(); ++i) {
-        const double width = broken.widths.at(i) >= 0 ? broken.widths.at(i) : surface.TextWidth(layout.lines.at(i));
-        layout.roundedWidths.append(roundHalfEven(width));
-        layout.lineHeights.append(surface.TextHeight(layout.lines.at(i)));
-    }
-    return layout;
-}
-
 void PrintSquareLayout(const SquareLayout &layout, double left, double top, DrawSurface &surface)
 {
     const double points = surface.Font().size;
@@ -283,9 +268,4 @@ void PrintSquareLayout(const SquareLayout &layout, double left, double top, Draw
     }
     if (layout.points != points)
         surface.SetFontSize(points);
-}
-
-void PrintSquareText(const QString &text, double left, double top, DrawSurface &surface)
-{
-    PrintSquareLayout(LayOutSquareText(text, surface), left, top, surface);
 }

@@ -56,12 +56,8 @@ struct SquareLayout
     qint64 blockHeight = 0;
     double points = 8; // the font size the lines were broken in
 };
-SquareLayout LayOutSquareText(const QString &text, DrawSurface &surface);
 // Prints the lines in the layout's font size; the surface's font is as it was afterwards.
 void PrintSquareLayout(const SquareLayout &layout, double left, double top, DrawSurface &surface);
-
-// Prints the text centred in the square whose top-left corner is (left, top), as it breaks.
-void PrintSquareText(const QString &text, double left, double top, DrawSurface &surface);
 
 // Rounds to the nearest whole number, a half going to the even neighbour.
 qint64 roundHalfEven(double value);

@@ -3,10 +3,10 @@
 #include "cards/headcount.h"
 #include "cards/pagetarget.h"
 #include "output/pdfdestination.h"
-#include "cards/printcards.h"
+#include "cards/drawsheet.h"
 #include "forms/artpixmap.h"
 #include "forms/centerform.h"
-#include "forms/centreagain.h"
+#include "forms/centeragain.h"
 #include "forms/enterpressesbutton.h"
 #include "forms/inkedpicture.h"
 #include "forms/shortlistrefusal.h"
@@ -416,7 +416,7 @@ void frmMain::form_load(const QString &listFile, EarlyListRead *earlyRead)
     else
         txtPath->setText(QDir::toNativeSeparators(listFile)); // as if typed; stored at close
     CenterForm(m_window, screenMetrics());
-    centreAgainWhenFramed(*this, [this] { CenterForm(m_window, screenMetrics()); });
+    centerAgainWhenFramed(*this, [this] { CenterForm(m_window, screenMetrics()); });
     GetBuzzwords(earlyRead);
     if (!listFile.isEmpty())
         tellAboutGivenFile(listFile);
@@ -952,7 +952,7 @@ void frmMain::PrintCards(PrintTarget target)
         return;
     }
     WindowPreview preview(*this);
-    const QString failure = ::PrintCards(preview, sheetContent());
+    const QString failure = drawSheet(preview, sheetContent());
     if (m_preview)
         m_preview->update();
     if (!failure.isEmpty())

@@ -3,7 +3,7 @@
 #include "cards/fillcard.h"
 #include "forms/bingobanner.h"
 #include "forms/cardview.h"
-#include "forms/centreagain.h"
+#include "forms/centeragain.h"
 #include "forms/dialogs.h"
 #include "forms/shortlistrefusal.h"
 #include "forms/windowaccessible.h"
@@ -58,14 +58,14 @@ PlayWindow::PlayWindow(const BuzzwordList &list, Dialogs &dialogs, QWidget *pare
     if (const QScreen *shown = screen())
         opening = opening.boundedTo(shown->availableGeometry().size() * 9 / 10);
     resize(opening.expandedTo(minimumSizeHint()));
-    centreOverParent();
+    centerOverParent();
     // The window manager frames the window only once it is shown.
-    centreAgainWhenFramed(*this, [this] { centreOverParent(); });
+    centerAgainWhenFramed(*this, [this] { centerOverParent(); });
     m_card->setFocus();
     deal();
 }
 
-void PlayWindow::centreOverParent()
+void PlayWindow::centerOverParent()
 {
     const QWidget *over = parentWidget();
     if (!over)

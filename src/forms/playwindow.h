@@ -31,7 +31,7 @@ protected:
 private:
     void deal();
     // Centres the window over the main window, on that window's screen.
-    void centreOverParent();
+    void centerOverParent();
     void linesChanged(int added);
 
     const BuzzwordList &m_list;

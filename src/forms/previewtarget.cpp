@@ -1,6 +1,6 @@
 #include "forms/previewtarget.h"
 
-#include "cards/printcards.h"
+#include "cards/drawsheet.h"
 #include "cards/squaretext.h"
 #include "forms/centerform.h"
 #include "forms/formwindow.h"

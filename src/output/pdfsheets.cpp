@@ -2,7 +2,7 @@
 
 #include "cards/pagetarget.h"
 #include "output/pdfdestination.h"
-#include "cards/printcards.h"
+#include "cards/drawsheet.h"
 #include "output/pdfsurface.h"
 
 #include <QCoreApplication>
@@ -48,7 +48,7 @@ PdfSheetsBuilder::~PdfSheetsBuilder() = default;
 
 QString PdfSheetsBuilder::addSheet()
 {
-    return PrintCards(*m_target, m_content);
+    return drawSheet(*m_target, m_content);
 }
 
 QString PdfSheetsBuilder::finish(QByteArray &document)

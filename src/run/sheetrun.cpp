@@ -2,7 +2,7 @@
 
 #include "cards/pagetarget.h"
 #include "output/pdfsheets.h"
-#include "cards/printcards.h"
+#include "cards/drawsheet.h"
 #include "run/offthread.h"
 #include "output/printersurface.h"
 
@@ -138,7 +138,7 @@ void SheetRun::opened()
     std::unique_ptr<PrinterSurface> finished;
     page->handOverAtEndDoc([&finished](std::unique_ptr<PrinterSurface> done) { finished = std::move(done); });
     PageTarget target([&page]() -> std::unique_ptr<PrinterPage> { return std::move(page); });
-    if (const QString failure = PrintCards(target, m_content); !failure.isEmpty() || !finished) {
+    if (const QString failure = drawSheet(target, m_content); !failure.isEmpty() || !finished) {
         SheetOutcome failed = outcome(SheetOutcome::Kind::Failed);
         failed.failure = SheetOutcome::Failure::SheetFailed;
         failed.reason = failure;

@@ -85,19 +85,20 @@ void tst_SquareFit::squareText()
     QCOMPARE(surface.Font().size, 8.0); // as it was
 }
 
-// The layout of a text that fits at 8 points is the one the breaking always gave.
+// The layout of a text that fits at 8 points is the one the breaking always
+// gave: its lines, their widths and the block's height at 8 points.
 void tst_SquareFit::fittingTextPrintsAsItAlwaysDid()
 {
     for (const QString &text : {u"Synergy"_s, u"leverage synergies"_s, u"aaaa bbbb cccc dddd"_s, u" x y z"_s}) {
-        RecordingSurface fitted, plain;
-        PrintSquareLayout(FitSquareText(text, fitted), 2000, 3000, fitted);
-        PrintSquareText(text, 2000, 3000, plain);
-        QCOMPARE(fitted.calls.size(), plain.calls.size());
-        for (qsizetype i = 0; i < plain.calls.size(); ++i) {
-            QCOMPARE(fitted.calls[i].text, plain.calls[i].text);
-            QCOMPARE(fitted.calls[i].x, plain.calls[i].x);
-            QCOMPARE(fitted.calls[i].y, plain.calls[i].y);
-            QCOMPARE(fitted.calls[i].font.size, 8.0);
+        RecordingSurface surface;
+        const SquareLayout fitted = FitSquareText(text, surface);
+        const QStringList plain = SquareLines(text, surface);
+        QCOMPARE(fitted.points, 8.0);
+        QCOMPARE(fitted.lines, plain);
+        QCOMPARE(fitted.blockHeight, SquareBlockHeight(plain, surface));
+        for (qsizetype i = 0; i < plain.size(); ++i) {
+            QCOMPARE(fitted.roundedWidths.at(i), roundHalfEven(surface.TextWidth(plain.at(i))));
+            QCOMPARE(fitted.lineHeights.at(i), surface.TextHeight(plain.at(i)));
         }
     }
 }

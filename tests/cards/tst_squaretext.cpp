@@ -1,6 +1,7 @@
 // Breaking a square's text into lines and placing them. The recording
 // surface makes every character 100 twips wide and every line 200 twips high
 // at 8 points, so the square (1000 twips) holds at most 9 characters a line.
+#include "cards/squarefit.h"
 #include "cards/squaretext.h"
 #include "support/recordingsurface.h"
 
@@ -100,7 +101,7 @@ void tst_SquareText::breaking()
 void tst_SquareText::placesLinesCentred()
 {
     RecordingSurface surface;
-    PrintSquareText(u"leverage synergies"_s, 2000, 3000, surface);
+    PrintSquareLayout(FitSquareText(u"leverage synergies"_s, surface), 2000, 3000, surface);
     QCOMPARE(surface.calls.size(), 2);
     // Block height: round(0 + 220) = 220, round(220 + 220) = 440.
     QCOMPARE(surface.calls[0].text, u"leverage"_s);
@@ -111,7 +112,7 @@ void tst_SquareText::placesLinesCentred()
     QCOMPARE(surface.calls[1].y, 3000 + 500 - 220.0 + 220.0);
 
     surface.calls.clear();
-    PrintSquareText(QString(), 0, 0, surface);
+    PrintSquareLayout(FitSquareText(QString(), surface), 0, 0, surface);
     QVERIFY(surface.calls.isEmpty());
 }
 
@@ -120,8 +121,13 @@ void tst_SquareText::placingHalvesDropRemainders()
     // At 7 points a character is 87.5 twips and a line 175: the width 175 of
     // "ab" halves to 87, and the block height round(192.5) = 192 halves to 96.
     RecordingSurface surface;
-    surface.SetFontSize(7);
-    PrintSquareText(u"ab"_s, 0, 0, surface);
+    SquareLayout layout;
+    layout.points = 7;
+    layout.lines = QStringList{u"ab"_s};
+    layout.roundedWidths = {175};
+    layout.lineHeights = {175};
+    layout.blockHeight = 192;
+    PrintSquareLayout(layout, 0, 0, surface);
     QCOMPARE(surface.calls.size(), 1);
     QCOMPARE(surface.calls[0].x, 500.0 - 87);
     QCOMPARE(surface.calls[0].y, 500.0 - 96);

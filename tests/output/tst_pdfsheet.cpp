@@ -1,7 +1,7 @@
 // A whole sheet through QPrinter into a PDF file, read back with pdftotext:
 // the text lands where the layout puts it, in the fonts the squares were
 // measured with.
-#include "cards/printcards.h"
+#include "cards/drawsheet.h"
 #include "support/sheetcheck.h"
 #include "support/testhost.h"
 #include "output/printersurface.h"

@@ -6,7 +6,7 @@
 #include "cards/cardwords.h"
 #include "cards/fillcard.h"
 #include "cards/pagetarget.h"
-#include "cards/printcards.h"
+#include "cards/drawsheet.h"
 #include "support/pdfwords.h"
 
 #include <QList>
@@ -33,7 +33,7 @@ struct PageGeometry
     static PageGeometry ofDefaultPrinter();
 };
 
-// Where PrintCards puts the parts of a sheet on such a page, in points.
+// Where drawSheet puts the parts of a sheet on such a page, in points.
 class PrintedSheetLayout
 {
 public:
@@ -67,7 +67,7 @@ struct ExpectedSheet
     QStringList entries;
 };
 
-// The four cards PrintCards draws from `random`, a copy of the host's generator
+// The four cards drawSheet draws from `random`, a copy of the host's generator
 // taken before printing.
 QList<CardWords> cardsDrawnWith(const BuzzwordList &list, CardRandom random);
 

@@ -6,7 +6,7 @@
 #include "privatecups.h"
 #include "support/testhost.h"
 
-#include "cards/printcards.h"
+#include "cards/drawsheet.h"
 #include "output/printersurface.h"
 
 #include <QElapsedTimer>

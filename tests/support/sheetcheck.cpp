@@ -1,7 +1,7 @@
 #include "sheetcheck.h"
 
 #include "cards/pagetarget.h"
-#include "cards/printcards.h"
+#include "cards/drawsheet.h"
 
 #include <QSet>
 #include <cmath>

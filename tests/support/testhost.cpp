@@ -16,7 +16,7 @@ std::unique_ptr<PrinterPage> TestHost::openPrinter()
 void TestHost::printSheet()
 {
     PageTarget printer([this] { return openPrinter(); });
-    if (const QString failure = PrintCards(printer, content()); !failure.isEmpty())
+    if (const QString failure = drawSheet(printer, content()); !failure.isEmpty())
         errors.append(failure);
 }
 

@@ -4,7 +4,7 @@
 // pages, one a sheet, are kept with the errors the sheets came back with.
 
 #include "cards/pagetarget.h"
-#include "cards/printcards.h"
+#include "cards/drawsheet.h"
 #include "list/buzzwordlist.h"
 #include "recordingsurface.h"
 #include "surface/screenmetrics.h"

@@ -10,4 +10,4 @@
 class QWidget;
 
 // Watches `window` until its frame is known, then calls `centre` once.
-void centreAgainWhenFramed(QWidget &window, std::function<void()> centre);
+void centerAgainWhenFramed(QWidget &window, std::function<void()> centre);

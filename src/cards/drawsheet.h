@@ -16,4 +16,4 @@ inline constexpr int CardsDown = 2;
 // Draws the sheet and ends it on the target. A failure stops the drawing,
 // abandons the target's sheet and comes back as its reason for the user;
 // what was drawn before it stays drawn. Empty when the sheet was drawn.
-[[nodiscard]] QString PrintCards(SheetTarget &target, const SheetContent &content);
+[[nodiscard]] QString drawSheet(SheetTarget &target, const SheetContent &content);

@@ -1,7 +1,7 @@
 // Drawing a sheet on recording printer pages: margins, the order of cards and
 // squares, the tiles, the header and footer, failures.
 #include "cards/sheetlayout.h"
-#include "cards/printcards.h"
+#include "cards/drawsheet.h"
 #include "support/testhost.h"
 
 #include <QtTest>
@@ -22,7 +22,7 @@ QList<RecordedCall> ofKind(const QList<RecordedCall> &calls, RecordedCall::Kind 
 
 } // namespace
 
-class tst_PrintCards : public QObject
+class tst_DrawSheet : public QObject
 {
     Q_OBJECT
 private slots:
@@ -38,7 +38,7 @@ private slots:
     void unfillableListStillEnds();
 };
 
-void tst_PrintCards::margins_data()
+void tst_DrawSheet::margins_data()
 {
     QTest::addColumn<double>("width");
     QTest::addColumn<double>("height");
@@ -48,7 +48,7 @@ void tst_PrintCards::margins_data()
     QTest::newRow("halves to even") << 11521.0 << 15121.0 << qint64(570) << qint64(1356);
 }
 
-void tst_PrintCards::margins()
+void tst_DrawSheet::margins()
 {
     QFETCH(double, width);
     QFETCH(double, height);
@@ -59,7 +59,7 @@ void tst_PrintCards::margins()
     QCOMPARE(margins.top, top);
 }
 
-void tst_PrintCards::sheetScaledToSmallPaper_data()
+void tst_DrawSheet::sheetScaledToSmallPaper_data()
 {
     QTest::addColumn<double>("width");
     QTest::addColumn<double>("height");
@@ -76,7 +76,7 @@ void tst_PrintCards::sheetScaledToSmallPaper_data()
 // Paper too small for the sheet gets all of it, drawn smaller by one factor:
 // everything lies inside the page the drawing sees, which is the paper's
 // printable area grown by 1 / factor. Where the sheet fits, nothing changes.
-void tst_PrintCards::sheetScaledToSmallPaper()
+void tst_DrawSheet::sheetScaledToSmallPaper()
 {
     QFETCH(double, width);
     QFETCH(double, height);
@@ -109,7 +109,7 @@ void tst_PrintCards::sheetScaledToSmallPaper()
     }
 }
 
-void tst_PrintCards::cardsAndSquaresInOrder()
+void tst_DrawSheet::cardsAndSquaresInOrder()
 {
     TestHost host;
     host.fillList(30);
@@ -134,7 +134,7 @@ void tst_PrintCards::cardsAndSquaresInOrder()
     }
 }
 
-void tst_PrintCards::tilesAndTextsInTheirSquares()
+void tst_DrawSheet::tilesAndTextsInTheirSquares()
 {
     TestHost host;
     host.fillList(30);
@@ -179,7 +179,7 @@ void tst_PrintCards::tilesAndTextsInTheirSquares()
     QCOMPARE(host.errors, QStringList());
 }
 
-void tst_PrintCards::headerAndFooterCentred()
+void tst_DrawSheet::headerAndFooterCentred()
 {
     TestHost host;
     host.fillList(24);
@@ -195,7 +195,7 @@ void tst_PrintCards::headerAndFooterCentred()
     QCOMPARE(prints[1].y, 15120 - (1355 + 250) / 2.0);
 }
 
-void tst_PrintCards::failureHalfWayShowsErrorAndAborts()
+void tst_DrawSheet::failureHalfWayShowsErrorAndAborts()
 {
     TestHost host;
     host.fillList(30);
@@ -215,7 +215,7 @@ void tst_PrintCards::failureHalfWayShowsErrorAndAborts()
     QCOMPARE(host.printedPages.last().last().kind, RecordedCall::EndDoc);
 }
 
-void tst_PrintCards::noPrinterShowsError()
+void tst_DrawSheet::noPrinterShowsError()
 {
     TestHost host;
     host.fillList(30);
@@ -225,7 +225,7 @@ void tst_PrintCards::noPrinterShowsError()
     QVERIFY(host.printedPages.isEmpty());
 }
 
-void tst_PrintCards::unfillableListStillEnds()
+void tst_DrawSheet::unfillableListStillEnds()
 {
     TestHost host;
     host.list.ReplaceAll(QStringList(24, u"same"_s));
@@ -236,5 +236,5 @@ void tst_PrintCards::unfillableListStillEnds()
     QCOMPARE(host.printedPages.first().last().kind, RecordedCall::EndDoc);
 }
 
-QTEST_GUILESS_MAIN(tst_PrintCards)
-#include "tst_printcards.moc"
+QTEST_GUILESS_MAIN(tst_DrawSheet)
+#include "tst_drawsheet.moc"

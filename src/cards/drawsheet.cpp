@@ -1,4 +1,4 @@
-#include "cards/printcards.h"
+#include "cards/drawsheet.h"
 #include "cards/cardface.h"
 #include "cards/cardwords.h"
 #include "cards/fillcard.h"
@@ -61,7 +61,7 @@ void drawSheet(DrawSurface &surface, const SheetLayout &layout, SquareLayoutCach
 
 } // namespace
 
-QString PrintCards(SheetTarget &target, const SheetContent &content)
+QString drawSheet(SheetTarget &target, const SheetContent &content)
 {
     try {
         const SheetLayout layout = target.begin(content.header);

@@ -1,4 +1,4 @@
-#include "forms/centreagain.h"
+#include "forms/centeragain.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -6,10 +6,10 @@
 
 namespace {
 
-class CentreAgainWhenFramed : public QObject
+class CenterAgainWhenFramed : public QObject
 {
 public:
-    CentreAgainWhenFramed(QWidget &window, std::function<void()> centre)
+    CenterAgainWhenFramed(QWidget &window, std::function<void()> centre)
         : QObject(&window), m_window(window), m_centre(std::move(centre)),
           m_centredOuterSize(window.frameGeometry().size())
     {
@@ -37,8 +37,8 @@ private:
 
 } // namespace
 
-void centreAgainWhenFramed(QWidget &window, std::function<void()> centre)
+void centerAgainWhenFramed(QWidget &window, std::function<void()> centre)
 {
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        new CentreAgainWhenFramed(window, std::move(centre));
+        new CenterAgainWhenFramed(window, std::move(centre));
 }
