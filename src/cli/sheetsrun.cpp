@@ -64,7 +64,7 @@ public:
     {
         if (!m_terminal || m_clock.elapsed() < ShowAfterMs)
             return;
-        std::fputs(qPrintable(u'\r' + CommandLine::tr("sheet %1 of %2").arg(sheet).arg(sheets)), stderr);
+        std::fprintf(stderr, "\r%s", qPrintable(CommandLine::tr("sheet %1 of %2").arg(sheet).arg(sheets)));
         std::fflush(stderr);
         m_shown = true;
     }

@@ -87,6 +87,9 @@ void tst_SamePdf::windowAndCommandLineDrawTheSamePages()
     cardRandom().seed(seed);
     QTest::keyClick(f.window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(f.dialogs.saveRequests.size(), 1);
+    // The window's sheets are drawn from the event loop: all of them before
+    // the generator is seeded again for the command line's.
+    QVERIFY(f.waitForRunEnd());
     QCOMPARE(f.dialogs.messages.size(), 0);
 
     const auto commandLine = [&](const QString &pdf) {
