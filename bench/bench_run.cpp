@@ -10,7 +10,7 @@
 #include "output/pdfsheets.h"
 #include "cards/drawsheet.h"
 #include "list/buzzwordlist.h"
-#include "privatecups.h"
+#include "support/privatecups.h"
 #include "run/sheetrun.h"
 #include "output/pdfsurface.h"
 

@@ -2,7 +2,7 @@
 // not answer, in a process of its own (runclosedriver): the process ends
 // with status 0, shows no message box, leaves no job behind and, in the
 // sanitizer build, has nothing to report about the step left to finish alone.
-#include "privatecups.h"
+#include "support/privatecups.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

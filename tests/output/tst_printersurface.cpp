@@ -2,8 +2,8 @@
 // a private CUPS scheduler, land as Qt's PDF and are read back with pdftotext.
 // Also what the program can and cannot learn of a queue that refuses or loses
 // its jobs, and how long a sheet takes to reach the printer.
-#include "printedsheet.h"
-#include "privatecups.h"
+#include "support/printedsheet.h"
+#include "support/privatecups.h"
 #include "support/testhost.h"
 
 #include "cards/drawsheet.h"

@@ -7,7 +7,7 @@
 #include "forms/cardview.h"
 #include "forms/playwindow.h"
 #include "forms/printprogress.h"
-#include "privatecups.h"
+#include "support/privatecups.h"
 #include "run/sheetrun.h"
 
 #include <QAbstractButton>

@@ -1,4 +1,4 @@
-#include "privatecups.h"
+#include "support/privatecups.h"
 
 #include <QCoreApplication>
 #include <QDebug>

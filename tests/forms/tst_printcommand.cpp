@@ -3,8 +3,8 @@
 // queue of a private CUPS scheduler. Every sheet that reaches the printer is
 // read back from its PDF; every sheet that cannot shows the "Error" box.
 #include "forms/mainwindowfixture.h"
-#include "printedsheet.h"
-#include "privatecups.h"
+#include "support/printedsheet.h"
+#include "support/privatecups.h"
 
 #include "cards/squaretext.h"
 

@@ -1,4 +1,4 @@
-#include "printedsheet.h"
+#include "support/printedsheet.h"
 
 #include "cards/squaretext.h"
 #include "list/buzzwordlist.h"
