@@ -84,6 +84,28 @@ int shownSheet(const PrintProgress &progress)
     return label.section(u' ', 2, 2).toInt();
 }
 
+// Real message boxes; only the save chooser is answered, with `chosen`.
+class RealBoxes : public QtDialogs
+{
+public:
+    std::optional<QString> chooseSaveFile(const FileRequest &) override { return chosen; }
+    QString chosen;
+};
+
+// The window over `boxes`, its list 30 phrases, shown on screen.
+bool showOverRealBoxes(MainWindowFixture &f, RealBoxes &boxes)
+{
+    f.storePath(f.listPath());
+    f.writeList(wordList(30));
+    f.window = std::make_unique<frmMain>(boxes);
+    f.window->form_load();
+    f.window->show();
+    if (!QTest::qWaitForWindowExposed(f.window.get()))
+        return false;
+    boxes.setParent(f.window.get());
+    return true;
+}
+
 } // namespace
 
 class tst_SavePdf : public QObject
@@ -301,21 +323,9 @@ void tst_SavePdf::onlyAPdfIsReplaced()
 // The same refusal in a real message box, closed with a click on OK.
 void tst_SavePdf::refusalAnsweredInTheRealBox()
 {
-    class RealBoxes : public QtDialogs
-    {
-    public:
-        std::optional<QString> chooseSaveFile(const FileRequest &) override { return chosen; }
-        QString chosen;
-    };
     MainWindowFixture f;
-    f.storePath(f.listPath());
-    f.writeList(wordList(30));
     RealBoxes boxes;
-    f.window = std::make_unique<frmMain>(boxes);
-    f.window->form_load();
-    f.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-    boxes.setParent(f.window.get());
+    QVERIFY(showOverRealBoxes(f, boxes));
     boxes.chosen = f.listPath();
     const QByteArray list = f.fileBytes();
 
@@ -400,21 +410,9 @@ void tst_SavePdf::windowAnswersDuringALongSave()
 // with the system's reason and the file's name; the earlier file stays.
 void tst_SavePdf::fullDiskIsOneBoxWithTheReason()
 {
-    class RealBoxes : public QtDialogs
-    {
-    public:
-        std::optional<QString> chooseSaveFile(const FileRequest &) override { return chosen; }
-        QString chosen;
-    };
     MainWindowFixture f;
-    f.storePath(f.listPath());
-    f.writeList(wordList(30));
     RealBoxes boxes;
-    f.window = std::make_unique<frmMain>(boxes);
-    f.window->form_load();
-    f.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-    boxes.setParent(f.window.get());
+    QVERIFY(showOverRealBoxes(f, boxes));
     for (int i = 1; i < 25; ++i)
         QTest::keyClick(f.find<QWidget>("udNumCopies"), Qt::Key_Up);
     QDir folder(f.dir.filePath(u"full"_s));
