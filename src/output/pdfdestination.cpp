@@ -73,6 +73,21 @@ PdfDestinationProblem checkPdfDestination(const QString &destination, const QStr
     return {};
 }
 
+PdfDestinationProblem checkPdfDestination(const ByteFileName &destination, const QString &listInUse)
+{
+    if (destination.isText())
+        return checkPdfDestination(destination.text(), listInUse);
+    // What the name leads to, looked at through Qt's path to it.
+    const OpenedPath target(destination.bytes());
+    PdfDestinationProblem found;
+    if (target.isOpen())
+        found = checkPdfDestination(target.path(), listInUse);
+    else if (target.error() != ENOENT)
+        found = problem(PdfDestinationProblem::Kind::SystemError, {}, target.error());
+    found.path = destination.shown();
+    return found;
+}
+
 QString PdfDestinationProblem::sentence() const
 {
     const QString shown = QDir::toNativeSeparators(path);

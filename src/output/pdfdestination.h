@@ -7,6 +7,8 @@
 // such as /dev/null, which a save by rename would replace by a file).
 // Replacing an existing PDF file is allowed.
 
+#include "list/bytefilename.h"
+
 #include <QString>
 
 struct PdfDestinationProblem
@@ -25,3 +27,5 @@ struct PdfDestinationProblem
 // `listInUse` (empty for none). A destination that does not exist yet is no
 // problem here; a missing folder is reported by the save itself.
 PdfDestinationProblem checkPdfDestination(const QString &destination, const QString &listInUse);
+// The same for a name given as bytes; a problem names it as ByteFileName::shown() does.
+PdfDestinationProblem checkPdfDestination(const ByteFileName &destination, const QString &listInUse);

@@ -4,6 +4,8 @@
 #include "output/pdfdestination.h"
 #include "cards/drawsheet.h"
 #include "output/pdfsurface.h"
+#include "list/bytenamedsave.h"
+#include "list/filefailure.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -62,18 +64,44 @@ QString PdfSheetsBuilder::finish(QByteArray &document)
 
 PdfFileWrite::PdfFileWrite(const QString &path, const QString &listInUse) : m_path(path), m_listInUse(listInUse) {}
 
+PdfFileWrite::PdfFileWrite(const ByteFileName &name, const QString &listInUse) : m_listInUse(listInUse)
+{
+    if (name.isText())
+        m_path = name.text();
+    else
+        m_name = name;
+}
+
 PdfFileWrite::~PdfFileWrite() = default;
+
+QString PdfFileWrite::shown() const
+{
+    return m_name.isEmpty() ? QDir::toNativeSeparators(m_path) : m_name.shown();
+}
+
+PdfDestinationProblem PdfFileWrite::destinationProblem() const
+{
+    return m_name.isEmpty() ? checkPdfDestination(m_path, m_listInUse) : checkPdfDestination(m_name, m_listInUse);
+}
 
 QString PdfFileWrite::open()
 {
-    if (const PdfDestinationProblem problem = checkPdfDestination(m_path, m_listInUse))
+    if (const PdfDestinationProblem problem = destinationProblem())
         return problem.sentence();
+    if (!m_name.isEmpty()) {
+        m_bytes = std::make_unique<ByteNamedSave>(m_name);
+        if (const int failure = m_bytes->open()) {
+            m_bytes.reset();
+            return PdfSheetsText::tr("%1 cannot be written: %2").arg(shown(), fileFailureReason(failure));
+        }
+        return {};
+    }
     m_file = std::make_unique<QSaveFile>(m_path);
     // Unbuffered: a write that fails part-way reports it at once.
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const QString reason = m_file->errorString();
         m_file.reset();
-        return PdfSheetsText::tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(m_path), reason);
+        return PdfSheetsText::tr("%1 cannot be written: %2").arg(shown(), reason);
     }
     // Of no thread: it gets no events, and put() may run on another thread.
     m_file->moveToThread(nullptr);
@@ -82,33 +110,44 @@ QString PdfFileWrite::open()
 
 QString PdfFileWrite::put(const QByteArray &document, const std::atomic<bool> *cancelled)
 {
-    const QString shown = QDir::toNativeSeparators(m_path);
-    if (!m_file)
-        return PdfSheetsText::tr("%1 was not written: %2").arg(shown, PdfSheetsText::tr("it was never opened"));
-    // A write that fills the disk part-way returns short without a reason;
-    // writing the rest makes the system say why (no space, file too large).
+    if (!m_file && !m_bytes)
+        return PdfSheetsText::tr("%1 was not written: %2").arg(shown(), PdfSheetsText::tr("it was never opened"));
+    const auto notWritten = [&](const QString &reason) {
+        if (m_file)
+            m_file->cancelWriting();
+        else
+            m_bytes->cancel();
+        return reason.isEmpty() ? QString() : PdfSheetsText::tr("%1 was not written: %2").arg(shown(), reason);
+    };
     QString failure;
-    for (qint64 done = 0; failure.isEmpty() && done < document.size();) {
-        const qint64 written = m_file->write(document.constData() + done, document.size() - done);
-        if (written <= 0)
-            failure = m_file->errorString();
-        done += written;
+    if (m_bytes) {
+        if (const int error = m_bytes->write(document))
+            failure = fileFailureReason(error);
+    } else {
+        // A write that fills the disk part-way returns short without a reason;
+        // writing the rest makes the system say why (no space, file too large).
+        for (qint64 done = 0; failure.isEmpty() && done < document.size();) {
+            const qint64 written = m_file->write(document.constData() + done, document.size() - done);
+            if (written <= 0)
+                failure = m_file->errorString();
+            done += written;
+        }
     }
-    if (!failure.isEmpty()) {
-        m_file->cancelWriting();
-        return PdfSheetsText::tr("%1 was not written: %2").arg(shown, failure);
-    }
-    if (cancelled && cancelled->load()) {
-        m_file->cancelWriting();
-        return {};
-    }
+    if (!failure.isEmpty())
+        return notWritten(failure);
+    if (cancelled && cancelled->load())
+        return notWritten({});
     // A long document takes a while: what the name leads to may have changed.
-    if (const PdfDestinationProblem problem = checkPdfDestination(m_path, m_listInUse)) {
-        m_file->cancelWriting();
+    if (const PdfDestinationProblem problem = destinationProblem()) {
+        notWritten({});
         return problem.sentence();
     }
-    if (!m_file->commit())
-        return PdfSheetsText::tr("%1 was not written: %2").arg(shown, m_file->errorString());
+    if (m_bytes) {
+        if (const int error = m_bytes->commit())
+            return PdfSheetsText::tr("%1 was not written: %2").arg(shown(), fileFailureReason(error));
+    } else if (!m_file->commit()) {
+        return PdfSheetsText::tr("%1 was not written: %2").arg(shown(), m_file->errorString());
+    }
     m_written = true;
     return {};
 }

@@ -7,6 +7,7 @@
 
 #include "cards/sheetcontent.h"
 #include "cards/sheettarget.h"
+#include "list/bytefilename.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -17,7 +18,9 @@
 #include <functional>
 #include <memory>
 
+class ByteNamedSave;
 class PdfSurface;
+struct PdfDestinationProblem;
 class QSaveFile;
 
 // Each sheet on a new page of the document, laid out as on paper: its card
@@ -65,11 +68,14 @@ private:
 // page is drawn (a folder that cannot take it is known at once), filled and
 // renamed over the place by put(), so a failure part-way (a full disk)
 // leaves any earlier file there as it was. The destination is checked on
-// open and again just before the rename (see pdfdestination.h).
+// open and again just before the rename (see pdfdestination.h). A name given
+// as bytes that Qt's text names cannot carry is written by those bytes
+// (bytenamedsave.h) and named in messages as ByteFileName::shown() does.
 class PdfFileWrite
 {
 public:
     PdfFileWrite(const QString &path, const QString &listInUse);
+    PdfFileWrite(const ByteFileName &name, const QString &listInUse);
     ~PdfFileWrite();
     PdfFileWrite(const PdfFileWrite &) = delete;
     PdfFileWrite &operator=(const PdfFileWrite &) = delete;
@@ -85,9 +91,14 @@ public:
     bool written() const { return m_written; }
 
 private:
+    QString shown() const;
+    PdfDestinationProblem destinationProblem() const;
+
     QString m_path;
+    ByteFileName m_name; // a name Qt's text names cannot carry; empty for m_path
     QString m_listInUse;
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<QSaveFile> m_file;       // a name Qt's text reaches
+    std::unique_ptr<ByteNamedSave> m_bytes;  // any other
     bool m_written = false;
 };
 
