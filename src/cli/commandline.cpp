@@ -143,7 +143,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
     const QString program = arguments.isEmpty() ? u"quibbleton"_s : QFileInfo(arguments.first()).fileName();
     // As GNU tools word them: the reason on one line, the way to the help on the next.
     const auto usageError = [&](const QString &reason) {
-        return exitWith(2, {}, CommandLine::tr("%1: %2\nTry '%1 --help' for more information.\n").arg(program, reason));
+        const QString text = CommandLine::tr("%1: %2\nTry '%1 --help' for more information.\n").arg(program, reason);
+        return exitWith(2, {}, ByteFileName::readable(text));
     };
 
     QCommandLineParser parser;
@@ -170,7 +171,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     }
 
     if (parser.isSet(help))
-        return exitWith(0, commandLineHelp(program));
+        return exitWith(0, ByteFileName::readable(commandLineHelp(program)));
     if (parser.isSet(version))
         return exitWith(0, u"Quibbleton %1\n"_s.arg(QStringLiteral(QUIBBLETON_VERSION)));
 
@@ -184,8 +185,14 @@ CommandLine parseCommandLine(const QStringList &arguments)
         if (files.size() > 1)
             return usageError(CommandLine::tr("one list file at a time, not %n", nullptr, int(files.size())));
         CommandLine command;
-        if (!files.isEmpty())
+        if (!files.isEmpty()) {
+            // The window keeps, watches and saves its list by a text name.
+            if (const ByteFileName file = ByteFileName::fromArgument(files.first()); !file.isText())
+                return exitWith(1, {}, ByteFileName::readable(CommandLine::tr(
+                    "%1: cannot use the file name '%2': it is not valid text in this system's encoding; rename the file\n")
+                                                                  .arg(program, file.shown())));
             command.windowListFile = QDir::cleanPath(QDir::current().absoluteFilePath(files.first()));
+        }
         return command;
     }
 
@@ -197,7 +204,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     CommandLine command;
     if (parser.isSet(pdf)) {
         command.action = CommandLine::Action::SavePdf;
-        command.pdfFile = parser.value(pdf);
+        command.pdfFile = ByteFileName::fromArgument(parser.value(pdf));
         if (command.pdfFile.isEmpty())
             return usageError(CommandLine::tr("--pdf needs a file name"));
     } else {
@@ -210,10 +217,11 @@ CommandLine parseCommandLine(const QStringList &arguments)
             return usageError(CommandLine::tr("--copies takes a whole number from 1 to %1, not '%2'").arg(MostCommandLineCopies)
                                   .arg(parser.value(copies)));
     }
-    command.header = parser.value(header);
-    command.footer = parser.value(footer);
+    // Bytes that are not text are no use on the page: each shows as the replacement character.
+    command.header = ByteFileName::fromArgument(parser.value(header)).text();
+    command.footer = ByteFileName::fromArgument(parser.value(footer)).text();
     if (parser.isSet(list)) {
-        command.listFile = parser.value(list);
+        command.listFile = ByteFileName::fromArgument(parser.value(list));
         if (command.listFile.isEmpty())
             return usageError(CommandLine::tr("--list needs a file name"));
     }
@@ -233,30 +241,9 @@ CommandLine parseCommandLine(const QStringList &arguments)
 CommandLine parseCommandLine(int argc, const char *const *argv)
 {
     QStringList arguments;
-    QList<QByteArray> undecodable;
-    for (int i = 0; i < argc; ++i) {
-        const QByteArray bytes(argv[i]);
-        arguments.append(QString::fromLocal8Bit(bytes));
-        if (arguments.last().toLocal8Bit() != bytes)
-            undecodable.append(bytes);
-    }
-    CommandLine command = parseCommandLine(arguments);
-    // Qt names files by text, and bytes that are not text in the locale's
-    // encoding would come back as other bytes: another file would be read or
-    // written. Such a name is refused rather than changed.
-    const QChar replaced = QChar::ReplacementCharacter;
-    const bool fileNameChanged = command.pdfFile.contains(replaced) || command.listFile.contains(replaced)
-        || command.windowListFile.contains(replaced);
-    if (command.action != CommandLine::Action::Exit && fileNameChanged && !undecodable.isEmpty()) {
-        QString shown;
-        for (const char byte : undecodable.first()) {
-            const auto code = static_cast<unsigned char>(byte);
-            shown += code < 0x80 ? QString(QChar(char16_t(code))) : u"\\x"_s + QString::number(code, 16).toUpper();
-        }
-        const QString program = arguments.isEmpty() ? u"quibbleton"_s : QFileInfo(arguments.first()).fileName();
-        return exitWith(1, {}, CommandLine::tr("%1: cannot use the file name '%2': it is not valid text in this system's encoding; rename the file\n").arg(program, shown));
-    }
-    return command;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(ByteFileName::argumentText(QByteArray(argv[i])));
+    return parseCommandLine(arguments);
 }
 
 int writeCommandAnswer(const CommandLine &command)

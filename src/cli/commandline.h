@@ -4,6 +4,8 @@
 // option it opens the window (with a list file when one is named); --pdf and
 // --print make sheets without a window; --help and --version only answer.
 
+#include "list/bytefilename.h"
+
 #include <QCoreApplication>
 #include <QPageSize>
 #include <QString>
@@ -19,12 +21,13 @@ struct CommandLine
     QString standardError;
     int exitStatus = 0;
 
-    // SavePdf and Print.
-    QString pdfFile;
+    // SavePdf and Print. The file names as given, bytes: a name that is not
+    // valid UTF-8 is used as it is (see bytefilename.h).
+    ByteFileName pdfFile;
     int copies = 1;
     QString header;
     QString footer;
-    QString listFile; // empty: the location the window would use
+    ByteFileName listFile; // empty: the location the window would use
     QPageSize paper;  // invalid: the default printer's paper, else the locale's
 
     // OpenWindow: the list file named on the command line, made absolute; empty for none.
@@ -39,8 +42,9 @@ inline constexpr int MostCommandLineCopies = 1000;
 // `arguments` as the program got them, the program's name first. Qt's own
 // options (-platform, -style, -session, ...) are left for Qt.
 CommandLine parseCommandLine(const QStringList &arguments);
-// The same from the program's own arguments, which are bytes: a file name that
-// is not text in the locale's encoding is refused, never changed.
+// The same from the program's own arguments, which are bytes: the files of
+// --list and --pdf keep them whatever they are. The window names its list by
+// text, so a file for it that is not valid UTF-8 is refused, never changed.
 CommandLine parseCommandLine(int argc, const char *const *argv);
 
 // Writes the answer of an Exit command (help, version, a refusal) and gives

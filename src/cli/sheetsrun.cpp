@@ -7,8 +7,9 @@
 #include "list/buzzwordlist.h"
 #include "list/filefailure.h"
 #include "list/listlocation.h"
-#include "run/sheetrun.h"
+#include "output/pdfsheets.h"
 #include "output/sheetpaper.h"
+#include "run/sheetrun.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,6 +18,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -129,8 +131,18 @@ int printSheets(const CommandLine &command, const SheetContent &content)
 
 // The sheets as one PDF file, or on standard output with "--pdf -": the
 // file is there whole, or a line says why not and any earlier file is as it was.
-int saveSheets(const CommandLine &command, const SheetContent &content, const PdfOutput &output)
+// A file name Qt's text names cannot carry is written by its bytes here, from
+// the document made in memory, with the same checks and the same rename.
+int saveSheets(const CommandLine &command, const SheetContent &content, PdfOutput output)
 {
+    std::optional<PdfFileWrite> byBytes;
+    if (!output.path.isEmpty() && !command.pdfFile.isText()) {
+        byBytes.emplace(command.pdfFile, output.listInUse);
+        // Before a page is drawn, as a run's own file is opened.
+        if (const QString failure = byBytes->open(); !failure.isEmpty())
+            return fail(failure);
+        output.path.clear();
+    }
     SheetRun run({command.copies, {}, {}, output}, content);
     TerminalProgress progress;
     QString failure;
@@ -148,6 +160,11 @@ int saveSheets(const CommandLine &command, const SheetContent &content, const Pd
         if (output.path.isEmpty())
             return fail(CommandLine::tr("the PDF document was not made: %1").arg(failure));
         return fail(failure);
+    }
+    if (byBytes) {
+        if (const QString failure = byBytes->put(run.takeDocument()); !failure.isEmpty())
+            return fail(failure);
+        return 0;
     }
     if (output.path.isEmpty() && !writeToStandardOutput(run.takeDocument()))
         return fail(CommandLine::tr("the PDF document could not be written to standard output: %1").arg(fileFailureReason(errno)));
@@ -171,7 +188,24 @@ int makeSheets(const CommandLine &command)
     // given here is taken from the working folder, as any command's file
     // argument is; a remembered location must be a full path, as the window
     // requires too.
-    TypedPath location = command.listFile.isEmpty() ? ListLocation::current() : ListLocation::resolve(command.listFile);
+    // A name Qt's text names cannot carry is opened by its bytes and read
+    // through the descriptor, with the same checks as any list file; what
+    // is said about it names it as given, its odd bytes escaped.
+    OpenedPath listByBytes;
+    TypedPath location;
+    if (!command.listFile.isEmpty() && !command.listFile.isText()) {
+        listByBytes = OpenedPath(command.listFile.bytes());
+        const QString shown = command.listFile.shown();
+        if (!listByBytes.isOpen() && listByBytes.error() == ENOENT)
+            return fail(CommandLine::tr("%1: no such list file").arg(shown));
+        if (!listByBytes.isOpen()) {
+            const ListFileProblem problem{ListFileProblem::Kind::SystemError, shown, {}, listByBytes.error()};
+            return fail(CommandLine::tr("%1: the list cannot be read: %2").arg(shown, problem.sentence()));
+        }
+        location = {TypedPath::Full, listByBytes.path()};
+    } else {
+        location = command.listFile.isEmpty() ? ListLocation::current() : ListLocation::resolve(command.listFile.text());
+    }
     if (location.kind == TypedPath::Empty)
         return fail(CommandLine::tr("no list file is set; name one with --list FILE"));
     if (location.kind == TypedPath::Relative) {
@@ -180,10 +214,15 @@ int makeSheets(const CommandLine &command)
         location.path = QDir::current().absoluteFilePath(location.path);
     }
     const QString listPath = location.path;
-    const QString shownList = QDir::toNativeSeparators(command.listFile.isEmpty() ? listPath : command.listFile);
+    const QString shownList = listByBytes.isOpen() ? command.listFile.shown()
+                                                   : QDir::toNativeSeparators(command.listFile.isEmpty() ? listPath : command.listFile.text());
+    // The descriptor's path in a message about the list reads as its name.
+    const auto named = [&](QString text) {
+        return listByBytes.isOpen() ? text.replace(listPath, shownList) : text;
+    };
 
     // Before anything is read or drawn: never write over what is not a PDF.
-    const bool toStandardOutput = command.action == CommandLine::Action::SavePdf && command.pdfFile == u"-"_s;
+    const bool toStandardOutput = command.action == CommandLine::Action::SavePdf && command.pdfFile.bytes() == "-";
     if (toStandardOutput && ::isatty(STDOUT_FILENO))
         return fail(CommandLine::tr("standard output is a terminal; send it to a file or a program, or name a file with --pdf FILE"));
     if (command.action == CommandLine::Action::SavePdf && !toStandardOutput) {
@@ -197,7 +236,7 @@ int makeSheets(const CommandLine &command)
     case BuzzwordFileRead::Missing: return fail(CommandLine::tr("%1: no such list file").arg(shownList));
     case BuzzwordFileRead::CannotOpen:
     case BuzzwordFileRead::NotAList:
-    case BuzzwordFileRead::FailedPartWay: return fail(CommandLine::tr("%1: the list cannot be read: %2").arg(shownList, read.error));
+    case BuzzwordFileRead::FailedPartWay: return fail(CommandLine::tr("%1: the list cannot be read: %2").arg(shownList, named(read.error)));
     }
     BuzzwordList list;
     list.ReplaceAll(read.entries);
@@ -208,5 +247,5 @@ int makeSheets(const CommandLine &command)
     if (command.action == CommandLine::Action::Print)
         return printSheets(command, content);
     const QPageSize paper = command.paper.isValid() ? command.paper : paperForSheets();
-    return saveSheets(command, content, {toStandardOutput ? QString() : command.pdfFile, pageForSheets(paper), listPath});
+    return saveSheets(command, content, {toStandardOutput ? QString() : command.pdfFile.text(), pageForSheets(paper), listPath});
 }
