@@ -39,6 +39,21 @@ protected:
         return finish(process);
     }
 
+    // The same with arguments a QStringList cannot carry (bytes that are not
+    // UTF-8): `shellArguments` as bash reads them, e.g. "--list $'list\xe9.txt'",
+    // run in `folder` (a folder of dir when relative).
+    Run runWithShellArguments(const QString &shellArguments, const QString &folder = {},
+                              std::function<void()> inChild = {}) const
+    {
+        QProcess process;
+        process.setProcessEnvironment(programEnvironment({}));
+        process.setWorkingDirectory(dir.filePath(folder));
+        if (inChild)
+            process.setChildProcessModifier(inChild);
+        process.start(u"bash"_s, {u"-c"_s, u"exec \"$0\" "_s + shellArguments, Program});
+        return finish(process);
+    }
+
     // The same on a terminal of its own (script(1) gives it one): standard
     // output and error both come to the terminal, which is Run::out. `shell`
     // is added to the command line, e.g. "2>err.txt".

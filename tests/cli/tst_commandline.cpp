@@ -15,10 +15,13 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
 #include <cstring>
+#include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,6 +47,68 @@ bool oneLine(const QString &text)
     return text.endsWith(u'\n') && text.count(u'\n') == 1;
 }
 
+// Files named by bytes, which QFile cannot name when they are not UTF-8.
+QByteArray bytesAt(const QByteArray &path)
+{
+    const int file = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return "<unreadable>";
+    QByteArray bytes;
+    char piece[65536];
+    ssize_t count = 0;
+    while ((count = ::read(file, piece, sizeof piece)) > 0)
+        bytes.append(piece, count);
+    ::close(file);
+    return count < 0 ? QByteArray("<unreadable>") : bytes;
+}
+
+bool writeBytesAt(const QByteArray &path, const QByteArray &bytes)
+{
+    const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0)
+        return false;
+    const bool written = ::write(file, bytes.constData(), std::size_t(bytes.size())) == bytes.size();
+    return ::close(file) == 0 && written;
+}
+
+// The folder made afresh and empty. QDir names its entries by text and cannot
+// remove those named by other bytes.
+bool freshFolder(const QString &folder)
+{
+    std::error_code failure;
+    std::filesystem::remove_all(QFile::encodeName(folder).toStdString(), failure);
+    return !failure && QDir().mkpath(folder);
+}
+
+// What a folder holds, each entry by the bytes of its name: a regular file's
+// contents, or what else it is (a link with its target).
+QMap<QByteArray, QByteArray> folderBytes(const QString &folder)
+{
+    QMap<QByteArray, QByteArray> entries;
+    const QByteArray path = QFile::encodeName(folder) + '/';
+    DIR *listing = ::opendir(path.constData());
+    if (!listing)
+        return {{"<unreadable>", {}}};
+    while (const dirent *entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        struct stat info {};
+        ::lstat((path + name).constData(), &info);
+        if (S_ISREG(info.st_mode)) {
+            entries.insert(name, bytesAt(path + name));
+        } else if (S_ISLNK(info.st_mode)) {
+            char target[4096] = {};
+            const ssize_t size = ::readlink((path + name).constData(), target, sizeof target - 1);
+            entries.insert(name, "<link to " + QByteArray(target, std::max<ssize_t>(size, 0)) + '>');
+        } else {
+            entries.insert(name, S_ISDIR(info.st_mode) ? "<folder>" : S_ISFIFO(info.st_mode) ? "<pipe>" : "<other>");
+        }
+    }
+    ::closedir(listing);
+    return entries;
+}
+
 } // namespace
 
 class tst_CommandLine : public CommandLineTest
@@ -51,6 +116,7 @@ class tst_CommandLine : public CommandLineTest
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
 
     void answersAndRefusals_data();
     void answersAndRefusals();
@@ -62,7 +128,10 @@ private slots:
     void fullDiskLeavesNoHalfFile();
     void qtsOwnOptionsAreLeftForQt();
     void answerThatCannotBeWrittenFails();
-    void fileNameNotInTheLocalesEncoding();
+    void fileNamesAsBytesUsedAsGiven();
+    void fileNamesAsBytesRefused_data();
+    void fileNamesAsBytesRefused();
+    void fileNameAsBytesOnAFullDisk();
     void fileArgumentOpensTheWindowWithIt();
     void fileArgumentNotThereYet();
     void pdfOnlyReplacesAPdf_data();
@@ -80,6 +149,13 @@ void tst_CommandLine::initTestCase()
     // 24 entries, but one twice, one empty and the centre's own text: 21 usable.
     writeList(u"24-padded.txt"_s, phrases(21) + QStringList{phrases(1).first(), QString(), u"Bite Me"_s});
     writeList(u"30.txt"_s, phrases(30));
+}
+
+void tst_CommandLine::cleanupTestCase()
+{
+    // What QTemporaryDir cannot remove: names that are not UTF-8.
+    std::error_code failure;
+    std::filesystem::remove_all(QFile::encodeName(dir.filePath(u"bytes"_s)).toStdString(), failure);
 }
 
 void tst_CommandLine::answersAndRefusals_data()
@@ -288,7 +364,7 @@ void tst_CommandLine::qtsOwnOptionsAreLeftForQt()
     const CommandLine command = parseCommandLine({u"quibbleton"_s, u"-style"_s, u"fusion"_s, u"--platform=xcb"_s,
                                                   u"-reverse"_s, u"--pdf"_s, u"x.pdf"_s});
     QCOMPARE(command.action, CommandLine::Action::SavePdf);
-    QCOMPARE(command.pdfFile, u"x.pdf"_s);
+    QCOMPARE(command.pdfFile.text(), u"x.pdf"_s);
 }
 
 // A list file named on its own: the window opens with it as the location, as
@@ -515,31 +591,157 @@ void tst_CommandLine::answerThatCannotBeWrittenFails()
     }
 }
 
-// A file name whose bytes are not UTF-8 cannot be carried through Qt's text
-// names unchanged: it is refused, and no file of another name is written.
-void tst_CommandLine::fileNameNotInTheLocalesEncoding()
+// File names whose bytes are not UTF-8 (Latin-1 names from older disks) are
+// used as given: the list is read from that very file, and the PDF file is
+// written under exactly those bytes, replacing an earlier PDF there with its
+// permissions kept, and leaving nothing else behind.
+void tst_CommandLine::fileNamesAsBytesUsedAsGiven()
 {
-    const struct
-    {
-        const char *arguments; // as the shell reads them
-        const char *shown;
-    } cases[] = {
-        {"--list $'list\\xe9.txt' --pdf out.pdf", "list\\xE9.txt"},
-        {"--list 30.txt --pdf $'cards\\xe9.pdf'", "cards\\xE9.pdf"},
+    QDir folder(dir.filePath(u"bytes"_s));
+    QVERIFY(freshFolder(folder.path()) && folder.mkpath(u"latin\xe9"_s)); // a UTF-8 name, for contrast
+    const QByteArray here = QFile::encodeName(folder.path()) + '/';
+    // Words of no other list here, so that finding them shows which file was read.
+    const QStringList words{u"Quarterly"_s, u"Onboarding"_s, u"Headcount"_s, u"Mindshare"_s, u"Flywheel"_s,
+                            u"Bluesky"_s,   u"Wheelhouse"_s, u"Lowhanging"_s, u"Boilerplate"_s, u"Ballpark"_s,
+                            u"Bottleneck"_s, u"Circleback"_s, u"Crowdsource"_s, u"Datadriven"_s, u"Dovetail"_s,
+                            u"Evergreen"_s, u"Gamechanger"_s, u"Hardstop"_s, u"Heavylift"_s, u"Leadership"_s,
+                            u"Moonshot"_s,  u"Netnet"_s,     u"Northstar"_s, u"Oversight"_s, u"Paradigmatic"_s};
+    QVERIFY(writeBytesAt(here + "list\xe9.txt", words.join(u"\r\n"_s).toUtf8()));
+
+    const auto pagesOf = [&](const QByteArray &pdf) {
+        // pdftotext names files by text: read through a second, plain name.
+        const QByteArray plain = here + "read-back.pdf";
+        ::unlink(plain.constData());
+        if (::link((here + pdf).constData(), plain.constData()) != 0)
+            return QList<PdfPage>();
+        const QList<PdfPage> pages = readPdfWords(QFile::decodeName(plain));
+        ::unlink(plain.constData());
+        return pages;
     };
-    for (const auto &c : cases) {
-        QDir folder(dir.filePath(u"bytes"_s));
-        QVERIFY(folder.removeRecursively() && folder.mkpath(u"."_s));
-        QVERIFY(QFile::copy(dir.filePath(u"30.txt"_s), folder.filePath(u"30.txt"_s)));
-        QProcess process;
-        process.setWorkingDirectory(folder.path());
-        process.start(u"bash"_s, {u"-c"_s, u"exec \"$0\" "_s + QString::fromLatin1(c.arguments), Program});
-        QVERIFY(process.waitForFinished(60000));
-        QCOMPARE(process.exitCode(), 1);
-        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
-        QVERIFY2(oneLine(err) && err.contains(u"'%1'"_s.arg(QString::fromLatin1(c.shown))), qPrintable(err));
-        QCOMPARE(folder.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList{u"30.txt"_s});
-    }
+    const auto wordsFromTheList = [&](const QList<PdfPage> &pages) {
+        for (const PdfPage &page : pages) {
+            const SheetCheck check = checkSheet(page, QRectF(QPointF(0, 0), page.size), u"Quibbleton"_s, {});
+            if (!check.failure.isEmpty() || check.cards.size() != 4)
+                return false;
+            for (const QStringList &card : check.cards) {
+                if (card.size() != 24 || !std::all_of(card.begin(), card.end(), [&](const QString &w) { return words.contains(w); }))
+                    return false;
+            }
+        }
+        return !pages.isEmpty();
+    };
+
+    Run result = runWithShellArguments(u"--list $'list\\xe9.txt' --copies 2 --pdf $'cards\\xe9.pdf'"_s, u"bytes"_s);
+    QVERIFY2(result.status == 0, qPrintable(result.err));
+    QCOMPARE(result.err, QString());
+    QCOMPARE(folderBytes(folder.path()).keys(), (QList<QByteArray>{"cards\xe9.pdf", "latin\xc3\xa9", "list\xe9.txt"}));
+    QList<PdfPage> pages = pagesOf("cards\xe9.pdf");
+    QCOMPARE(pages.size(), 2);
+    QVERIFY(wordsFromTheList(pages));
+
+    // An earlier PDF file is replaced, keeping its permissions; a folder named by bytes is written into.
+    const QByteArray earlier = bytesAt(here + "cards\xe9.pdf");
+    QVERIFY(::chmod((here + "cards\xe9.pdf").constData(), 0640) == 0);
+    QVERIFY(::mkdir((here + "old\xe9").constData(), 0755) == 0);
+    result = runWithShellArguments(u"--list $'list\\xe9.txt' --pdf $'cards\\xe9.pdf'"_s, u"bytes"_s);
+    QVERIFY2(result.status == 0, qPrintable(result.err));
+    QVERIFY(bytesAt(here + "cards\xe9.pdf") != earlier);
+    struct stat info {};
+    QVERIFY(::stat((here + "cards\xe9.pdf").constData(), &info) == 0);
+    QCOMPARE(info.st_mode & 07777, 0640u);
+    QCOMPARE(pagesOf("cards\xe9.pdf").size(), 1);
+    result = runWithShellArguments(u"--list \"$PWD\"/$'list\\xe9.txt' --pdf $'old\\xe9/in.pdf'"_s, u"bytes"_s);
+    QVERIFY2(result.status == 0, qPrintable(result.err));
+    QVERIFY(wordsFromTheList(pagesOf("old\xe9/in.pdf")));
+    QCOMPARE(folderBytes(folder.path()).keys(),
+             (QList<QByteArray>{"cards\xe9.pdf", "latin\xc3\xa9", "list\xe9.txt", "old\xe9"}));
+}
+
+void tst_CommandLine::fileNamesAsBytesRefused_data()
+{
+    QTest::addColumn<QString>("arguments"); // as bash reads them
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("reason");    // on the one line, the odd bytes escaped
+
+    const QString list = u"--list $'list\\xe9.txt'"_s;
+    QTest::newRow("a text file") << list + u" --pdf $'notes\\xe9.txt'"_s << 1
+                                 << u"notes\\xE9.txt already exists and is not a PDF file"_s;
+    QTest::newRow("the list itself") << list + u" --pdf $'list\\xe9.txt'"_s << 1
+                                     << u"list\\xE9.txt is the buzzword list"_s;
+    QTest::newRow("the list through a link") << list + u" --pdf $'link\\xe9.pdf'"_s << 1
+                                             << u"link\\xE9.pdf is the buzzword list"_s;
+    QTest::newRow("the list through a link, as the list") << u"--list $'link\\xe9.pdf' --pdf $'list\\xe9.txt'"_s << 1
+                                                          << u"list\\xE9.txt is the buzzword list"_s;
+    QTest::newRow("a pipe") << list + u" --pdf $'pipe\\xe9'"_s << 1 << u"pipe\\xE9 is not a regular file"_s;
+    QTest::newRow("a folder") << list + u" --pdf $'folder\\xe9'"_s << 1 << u"folder\\xE9 is a folder"_s;
+    QTest::newRow("a missing folder") << list + u" --pdf $'gone\\xe9/cards.pdf'"_s << 1
+                                      << u"gone\\xE9/cards.pdf cannot be written: not found"_s;
+    QTest::newRow("missing list") << u"--list $'gone\\xe9.txt' --pdf out.pdf"_s << 1
+                                  << u"gone\\xE9.txt: no such list file"_s;
+    QTest::newRow("list is a folder") << u"--list $'folder\\xe9' --pdf out.pdf"_s << 1
+                                      << u"folder\\xE9: the list cannot be read: folder\\xE9 is a folder, not a file."_s;
+    QTest::newRow("list is a pipe") << u"--list $'pipe\\xe9' --pdf out.pdf"_s << 1
+                                    << u"pipe\\xE9: the list cannot be read: pipe\\xE9 is not a regular file"_s;
+    QTest::newRow("list is a PDF") << u"--list $'earlier\\xe9.pdf' --pdf out.pdf"_s << 1
+                                   << u"earlier\\xE9.pdf is not a text file (it is a PDF document)"_s;
+    QTest::newRow("list too short") << u"--list $'notes\\xe9.txt' --pdf out.pdf"_s << 1
+                                    << u"notes\\xE9.txt: 2 different phrases"_s;
+    // The window keeps, watches and saves its list by a text name.
+    QTest::newRow("the window's list file") << u"$'list\\xe9.txt'"_s << 1
+                                            << u"cannot use the file name 'list\\xE9.txt'"_s;
+    QTest::newRow("an argument quoted") << list + u" --pdf out.pdf $'stray\\xe9.txt'"_s << 2
+                                        << u"not 'stray\\xE9.txt'"_s;
+}
+
+// Whatever a name given as bytes leads to, only a PDF file is replaced by it
+// and only a list is read from it, as for any name: the folder is left byte
+// for byte, and the one line that says why shows the name with its odd bytes
+// escaped, never as raw bytes on a UTF-8 terminal.
+void tst_CommandLine::fileNamesAsBytesRefused()
+{
+    QFETCH(QString, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, reason);
+    QDir folder(dir.filePath(u"bytes"_s));
+    QVERIFY(freshFolder(folder.path()));
+    const QByteArray here = QFile::encodeName(folder.path()) + '/';
+    QVERIFY(writeBytesAt(here + "list\xe9.txt", readBytes(dir.filePath(u"30.txt"_s))));
+    QVERIFY(writeBytesAt(here + "notes\xe9.txt", "shopping\r\ndentist\r\n"));
+    QVERIFY(writeBytesAt(here + "earlier\xe9.pdf", "%PDF-1.4\n% an earlier file\n"));
+    QVERIFY(::symlink("list\xe9.txt", (here + "link\xe9.pdf").constData()) == 0);
+    QVERIFY(::mkfifo((here + "pipe\xe9").constData(), 0600) == 0);
+    QVERIFY(::mkdir((here + "folder\xe9").constData(), 0755) == 0);
+    const QMap<QByteArray, QByteArray> before = folderBytes(folder.path());
+
+    const Run result = runWithShellArguments(arguments, u"bytes"_s);
+    QVERIFY2(result.status == status, qPrintable(u"status %1: %2"_s.arg(result.status).arg(result.err)));
+    QCOMPARE(result.out, QString());
+    QVERIFY2(result.err.section(u'\n', 0, 0).contains(reason), qPrintable(result.err));
+    QVERIFY2(status == 2 || oneLine(result.err), qPrintable(result.err));
+    // Only UTF-8 on standard error: no byte was written raw.
+    QVERIFY2(!result.err.contains(QChar::ReplacementCharacter), qPrintable(result.err));
+    QCOMPARE(folderBytes(folder.path()), before);
+}
+
+// The disk fills up part-way through a file named by bytes: the earlier PDF
+// file under that name stays as it was, and nothing is left beside it.
+void tst_CommandLine::fileNameAsBytesOnAFullDisk()
+{
+    QDir folder(dir.filePath(u"bytes"_s));
+    QVERIFY(freshFolder(folder.path()));
+    const QByteArray here = QFile::encodeName(folder.path()) + '/';
+    QVERIFY(writeBytesAt(here + "cards\xe9.pdf", "%PDF-1.4\n% an earlier file\n"));
+    const QMap<QByteArray, QByteArray> before = folderBytes(folder.path());
+
+    const Run result = runWithShellArguments(u"--list ../30.txt --copies 1000 --pdf $'cards\\xe9.pdf'"_s, u"bytes"_s, [] {
+        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the program
+        const rlimit limit{64 * 1024, 64 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    QCOMPARE(result.status, 1);
+    QVERIFY2(oneLine(result.err) && result.err.contains(u"cards\\xE9.pdf was not written: the file is too large"_s),
+             qPrintable(result.err));
+    QCOMPARE(folderBytes(folder.path()), before);
 }
 
 QTEST_MAIN(tst_CommandLine)
