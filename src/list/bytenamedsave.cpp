@@ -1,8 +1,10 @@
 #include "list/bytenamedsave.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,12 +17,31 @@ ByteNamedSave::~ByteNamedSave()
 
 int ByteNamedSave::open()
 {
-    m_folder = OpenedPath(m_name.folder(), O_DIRECTORY);
-    if (!m_folder.isOpen())
-        return m_folder.error();
+    // A link is followed, as QSaveFile follows it: the file it leads to is
+    // replaced and the link stays. A relative link leads on from its own folder.
+    ByteFileName name = m_name;
+    for (int links = 0;; ++links) {
+        OpenedPath folder(name.folder(), O_DIRECTORY);
+        if (!folder.isOpen())
+            return folder.error();
+        m_folder = std::move(folder);
+        m_leaf = name.leaf();
+        char target[PATH_MAX];
+        const ssize_t size = ::readlinkat(m_folder.descriptor(), m_leaf.constData(), target, sizeof target);
+        if (size < 0)
+            break; // not a link, or nothing there yet
+        if (links == MaximumLinks)
+            return ELOOP;
+        const QByteArray link(target, size);
+        name = ByteFileName(link.startsWith('/') ? link : QFile::encodeName(m_folder.path()) + '/' + link);
+    }
     struct stat existing {};
-    const bool replaces = ::fstatat(m_folder.descriptor(), m_name.leaf().constData(), &existing, 0) == 0
+    const bool replaces = ::fstatat(m_folder.descriptor(), m_leaf.constData(), &existing, 0) == 0
         && S_ISREG(existing.st_mode);
+    // A file the user may not write is not theirs to replace, even where the
+    // folder would let a rename do it (QSaveFile refuses it too).
+    if (replaces && ::faccessat(m_folder.descriptor(), m_leaf.constData(), W_OK, 0) != 0)
+        return errno;
     // Unreadable by others until it has the permissions of the file it replaces.
     const mode_t mode = replaces ? 0600 : 0666;
     static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -76,7 +97,7 @@ int ByteNamedSave::commit()
         cancel();
         return failure;
     }
-    if (::renameat(m_folder.descriptor(), m_beside.constData(), m_folder.descriptor(), m_name.leaf().constData()) != 0) {
+    if (::renameat(m_folder.descriptor(), m_beside.constData(), m_folder.descriptor(), m_leaf.constData()) != 0) {
         const int failure = errno;
         cancel();
         return failure;

@@ -19,7 +19,8 @@ public:
 
     // Each returns 0 when done, else the errno of the failure.
     // Makes the file beside its place: new files as the umask allows, a
-    // replacement with the permissions of the file it replaces.
+    // replacement with the permissions of the file it replaces, which must
+    // be writable by the user.
     [[nodiscard]] int open();
     // All of `bytes`, or the reason why not.
     [[nodiscard]] int write(const QByteArray &bytes);
@@ -31,8 +32,11 @@ public:
 private:
     void closeFile();
 
+    static constexpr int MaximumLinks = 40; // as the system follows at most
+
     ByteFileName m_name;
-    OpenedPath m_folder;
+    OpenedPath m_folder; // where the file goes, links followed
+    QByteArray m_leaf;   // its name in m_folder
     int m_file = -1;
     QByteArray m_beside; // the name of the file beside, in m_folder
 };
