@@ -82,10 +82,10 @@ bool freshFolder(const QString &folder)
 
 // What a folder holds, each entry by the bytes of its name: a regular file's
 // contents, or what else it is (a link with its target).
-QMap<QByteArray, QByteArray> folderBytes(const QString &folder)
+QMap<QByteArray, QByteArray> folderBytes(const QByteArray &folder)
 {
     QMap<QByteArray, QByteArray> entries;
-    const QByteArray path = QFile::encodeName(folder) + '/';
+    const QByteArray path = folder + '/';
     DIR *listing = ::opendir(path.constData());
     if (!listing)
         return {{"<unreadable>", {}}};
@@ -107,6 +107,11 @@ QMap<QByteArray, QByteArray> folderBytes(const QString &folder)
     }
     ::closedir(listing);
     return entries;
+}
+
+QMap<QByteArray, QByteArray> folderBytes(const QString &folder)
+{
+    return folderBytes(QFile::encodeName(folder));
 }
 
 } // namespace
@@ -132,6 +137,7 @@ private slots:
     void fileNamesAsBytesRefused_data();
     void fileNamesAsBytesRefused();
     void fileNameAsBytesOnAFullDisk();
+    void fileNamesAsBytesForAnOrdinaryUser();
     void fileArgumentOpensTheWindowWithIt();
     void fileArgumentNotThereYet();
     void pdfOnlyReplacesAPdf_data();
@@ -655,6 +661,15 @@ void tst_CommandLine::fileNamesAsBytesUsedAsGiven()
     QVERIFY(wordsFromTheList(pagesOf("old\xe9/in.pdf")));
     QCOMPARE(folderBytes(folder.path()).keys(),
              (QList<QByteArray>{"cards\xe9.pdf", "latin\xc3\xa9", "list\xe9.txt", "old\xe9"}));
+
+    // A link is followed: the PDF file it leads to is replaced, the link stays.
+    QVERIFY(::symlink("../cards\xe9.pdf", (here + "old\xe9/link\xe9.pdf").constData()) == 0);
+    const QByteArray linked = bytesAt(here + "cards\xe9.pdf");
+    result = runWithShellArguments(u"--list $'list\\xe9.txt' --pdf $'old\\xe9/link\\xe9.pdf'"_s, u"bytes"_s);
+    QVERIFY2(result.status == 0, qPrintable(result.err));
+    QCOMPARE(folderBytes(here + "old\xe9").value("link\xe9.pdf"), "<link to ../cards\xe9.pdf>");
+    QVERIFY(bytesAt(here + "cards\xe9.pdf") != linked);
+    QCOMPARE(pagesOf("cards\xe9.pdf").size(), 1);
 }
 
 void tst_CommandLine::fileNamesAsBytesRefused_data()
@@ -742,6 +757,61 @@ void tst_CommandLine::fileNameAsBytesOnAFullDisk()
     QVERIFY2(oneLine(result.err) && result.err.contains(u"cards\\xE9.pdf was not written: the file is too large"_s),
              qPrintable(result.err));
     QCOMPARE(folderBytes(folder.path()), before);
+}
+
+// For an ordinary user, a name given as bytes replaces nothing that is not
+// theirs: not a PDF file of someone else's in a folder all may write in, not
+// a device a link leads to, and nothing is made in a read-only folder.
+void tst_CommandLine::fileNamesAsBytesForAnOrdinaryUser()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs root to run the program as nobody");
+    QTemporaryDir open; // a folder "nobody" may enter
+    QVERIFY2(open.isValid(), qPrintable(open.errorString()));
+    const QByteArray here = QFile::encodeName(open.path()) + '/';
+    QVERIFY(::chmod(here.constData(), 0755) == 0);
+    QVERIFY(writeBytesAt(here + "list\xe9.txt", readBytes(dir.filePath(u"30.txt"_s))));
+    QVERIFY(::mkdir((here + "shared\xe9").constData(), 0777) == 0 && ::chmod((here + "shared\xe9").constData(), 0777) == 0);
+    QVERIFY(writeBytesAt(here + "shared\xe9/root\xe9.pdf", "%PDF-1.4\n% root's own\n"));
+    QVERIFY(::mkdir((here + "read-only\xe9").constData(), 0555) == 0);
+    QVERIFY(::symlink("/dev/null", (here + "null\xe9.pdf").constData()) == 0);
+    const QMap<QByteArray, QByteArray> before = folderBytes(here + "shared\xe9");
+
+    const struct
+    {
+        const char *destination; // as bash reads it
+        const char *reason;
+    } cases[] = {
+        {"$'shared\\xe9/root\\xe9.pdf'", "shared\\xE9/root\\xE9.pdf cannot be written: permission denied"},
+        {"$'read-only\\xe9/cards\\xe9.pdf'", "read-only\\xE9/cards\\xE9.pdf cannot be written: permission denied"},
+        {"$'null\\xe9.pdf'", "null\\xE9.pdf is not a regular file"},
+    };
+    for (const auto &c : cases) {
+        QProcess process;
+        QProcessEnvironment env;
+        env.insert(u"PATH"_s, u"/usr/bin:/bin"_s);
+        env.insert(u"HOME"_s, open.path());
+        env.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
+        env.insert(u"ASAN_OPTIONS"_s, u"detect_leaks=0"_s);
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(open.path());
+        process.start(u"bash"_s, {u"-c"_s,
+                                  u"exec setpriv --reuid=65534 --regid=65534 --clear-groups \"$0\" --list $'list\\xe9.txt' --pdf "_s
+                                      + QString::fromLatin1(c.destination),
+                                  Program});
+        QVERIFY(process.waitForFinished(120000));
+        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY2(oneLine(err) && err.contains(QString::fromLatin1(c.reason)), qPrintable(err));
+    }
+    QCOMPARE(folderBytes(here + "shared\xe9"), before);
+    struct stat info {};
+    QVERIFY(::stat((here + "shared\xe9/root\xe9.pdf").constData(), &info) == 0 && info.st_uid == 0);
+    QCOMPARE(folderBytes(here + "read-only\xe9").size(), 0);
+    QVERIFY(::lstat((here + "null\xe9.pdf").constData(), &info) == 0 && S_ISLNK(info.st_mode));
+    QVERIFY(::stat("/dev/null", &info) == 0 && S_ISCHR(info.st_mode));
+    std::error_code failure;
+    std::filesystem::remove_all(here.toStdString(), failure);
 }
 
 QTEST_MAIN(tst_CommandLine)
