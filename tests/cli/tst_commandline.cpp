@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <algorithm>
@@ -769,6 +770,11 @@ void tst_CommandLine::fileNamesAsBytesForAnOrdinaryUser()
     QTemporaryDir open; // a folder "nobody" may enter
     QVERIFY2(open.isValid(), qPrintable(open.errorString()));
     const QByteArray here = QFile::encodeName(open.path()) + '/';
+    // What QTemporaryDir cannot remove: names that are not UTF-8.
+    const auto removeAll = qScopeGuard([&] {
+        std::error_code failure;
+        std::filesystem::remove_all(here.toStdString(), failure);
+    });
     QVERIFY(::chmod(here.constData(), 0755) == 0);
     QVERIFY(writeBytesAt(here + "list\xe9.txt", readBytes(dir.filePath(u"30.txt"_s))));
     QVERIFY(::mkdir((here + "shared\xe9").constData(), 0777) == 0 && ::chmod((here + "shared\xe9").constData(), 0777) == 0);
@@ -810,8 +816,6 @@ void tst_CommandLine::fileNamesAsBytesForAnOrdinaryUser()
     QCOMPARE(folderBytes(here + "read-only\xe9").size(), 0);
     QVERIFY(::lstat((here + "null\xe9.pdf").constData(), &info) == 0 && S_ISLNK(info.st_mode));
     QVERIFY(::stat("/dev/null", &info) == 0 && S_ISCHR(info.st_mode));
-    std::error_code failure;
-    std::filesystem::remove_all(here.toStdString(), failure);
 }
 
 QTEST_MAIN(tst_CommandLine)
