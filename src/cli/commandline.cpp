@@ -187,10 +187,11 @@ CommandLine parseCommandLine(const QStringList &arguments)
         CommandLine command;
         if (!files.isEmpty()) {
             // The window keeps, watches and saves its list by a text name.
-            if (const ByteFileName file = ByteFileName::fromArgument(files.first()); !file.isText())
-                return exitWith(1, {}, ByteFileName::readable(CommandLine::tr(
-                    "%1: cannot use the file name '%2': it is not valid text in this system's encoding; rename the file\n")
-                                                                  .arg(program, file.shown())));
+            if (const ByteFileName file = ByteFileName::fromArgument(files.first()); !file.isText()) {
+                const QString refusal = CommandLine::tr("%1: cannot use the file name '%2': it is not valid text in this system's encoding; rename the file\n")
+                                            .arg(program, file.shown());
+                return exitWith(1, {}, ByteFileName::readable(refusal));
+            }
             command.windowListFile = QDir::cleanPath(QDir::current().absoluteFilePath(files.first()));
         }
         return command;

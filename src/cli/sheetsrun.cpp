@@ -187,8 +187,7 @@ int makeSheets(const CommandLine &command)
     // The list named with --list, or else the one the window uses. A name
     // given here is taken from the working folder, as any command's file
     // argument is; a remembered location must be a full path, as the window
-    // requires too.
-    // A name Qt's text names cannot carry is opened by its bytes and read
+    // requires too. A name Qt's text names cannot carry is opened by its bytes and read
     // through the descriptor, with the same checks as any list file; what
     // is said about it names it as given, its odd bytes escaped.
     OpenedPath listByBytes;
