@@ -19,6 +19,17 @@ QPageSize PrinterSurface::defaultPrinterPaper()
     return info.isNull() ? QPageSize() : info.defaultPageSize();
 }
 
+bool PrinterSurface::setPaper(QPrinter &printer, const QPageSize &paper)
+{
+    if (!printer.setPageSize(paper))
+        return false;
+    // A new paper keeps the margins of the one before (QPrinter starts on
+    // A4) wherever they fit: on a label they would leave a quarter of it to
+    // print on. The printable area is the printer's own for this paper.
+    const QPageLayout layout = printer.pageLayout();
+    return printer.setPageMargins(layout.minimumMargins(), layout.units());
+}
+
 std::unique_ptr<PrinterSurface> PrinterSurface::openDefaultPrinter(const QString &documentName,
                                                                    const QPageSize &paper)
 {
@@ -44,9 +55,9 @@ std::unique_ptr<PrinterSurface> PrinterSurface::openDefaultPrinter(const QString
     // Otherwise QPrinter takes A4 even on a Letter queue.
     const QPageSize printerPaper = info.defaultPageSize();
     if (paper.isValid())
-        printer->setPageSize(paper);
+        setPaper(*printer, paper);
     else if (printerPaper.isValid())
-        printer->setPageSize(printerPaper);
+        setPaper(*printer, printerPaper);
     printer->setDocName(documentName);
     auto surface = std::make_unique<PrinterSurface>(std::move(printer));
     surface->m_queue = queue;

@@ -44,6 +44,9 @@ public:
     // The default printer's own paper; invalid when there is no default
     // printer or it names none.
     static QPageSize defaultPrinterPaper();
+    // Puts `printer` on `paper` with the printer's own printable area for it.
+    // False when the printer does not take that paper.
+    static bool setPaper(QPrinter &printer, const QPageSize &paper);
 
     explicit PrinterSurface(std::unique_ptr<QPrinter> printer);
     ~PrinterSurface() override;

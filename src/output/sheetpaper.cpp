@@ -19,7 +19,7 @@ QPageLayout pageForSheets(const QPageSize &paper)
     if (info.isNull())
         return page;
     QPrinter printer(info, QPrinter::HighResolution);
-    if (!printer.isValid() || !printer.setPageSize(paper))
+    if (!printer.isValid() || !PrinterSurface::setPaper(printer, paper))
         return page;
     page.setMargins(printer.pageLayout().margins(QPageLayout::Millimeter));
     return page;

@@ -567,6 +567,8 @@ void tst_PrintCommand::sheetFitsSmallPaper_data()
     QTest::newRow("A5") << PrivateCups::Queue::A5 << u"A5"_s << QRectF(36, 54, 420 - 54, 595 - 72);
     QTest::newRow("Letter with wide margins") << PrivateCups::Queue::Wide << u"Letter"_s
                                               << QRectF(108, 72, 612 - 216, 792 - 144);
+    // A label is wider than high: the sheet fills the label's height.
+    QTest::newRow("2.25 x 1.25in label") << PrivateCups::Queue::Label << u"Label"_s << QRectF(9, 9, 144, 72);
 }
 
 // Paper whose printable area is smaller than the sheet gets the whole sheet,
@@ -650,6 +652,12 @@ void tst_PrintCommand::checkSmallPaperPage(const PdfPage &page, const PageGeomet
     }
     QVERIFY2(std::abs((left + right) / 2 - printable.center().x()) < 5,
              qPrintable(u"squares from %1 to %2 pt"_s.arg(left).arg(right)));
+    // The sheet is as large as the printable area allows: from the header to
+    // the footer it fills the height, or the cards fill the width.
+    const double heightFilled = (footer->box.bottom() - header->box.top()) / printable.height();
+    const double widthFilled = (right - left) / printable.width();
+    QVERIFY2(std::max(heightFilled, widthFilled) > 0.75,
+             qPrintable(u"%1 of the height and %2 of the width used"_s.arg(heightFilled).arg(widthFilled)));
 }
 
 // A second click that comes while the first one's run goes on is dropped:

@@ -9,6 +9,9 @@
 #                                        raw      takes any paper (Qt then chooses A4)
 #                                        Letter   a driver whose default paper is Letter
 #                                        A4       a driver whose default paper is A4
+#                                        A5       a driver whose default paper is A5
+#                                        wide     Letter with margins of 1.5in and 1in
+#                                        Label    a label printer: 2.25 x 1.25in labels
 #                                        failing  a raw queue whose printer fails every job
 #   private-cups.sh stop DIR             stops that scheduler and removes DIR
 #
@@ -24,7 +27,7 @@
 set -eu
 
 usage() {
-    echo "usage: $0 start DIR [OUTDIR] | start-empty DIR | queue DIR NAME raw|Letter|A4|A5|wide|failing | stop DIR" >&2
+    echo "usage: $0 start DIR [OUTDIR] | start-empty DIR | queue DIR NAME raw|Letter|A4|A5|wide|Label|failing | stop DIR" >&2
     exit 2
 }
 
@@ -108,6 +111,7 @@ write_ppd() {
 *PageSize Letter/US Letter: "<</PageSize[612 792]/ImagingBBox null>>setpagedevice"
 *PageSize A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
 *PageSize A5/A5: "<</PageSize[420 595]/ImagingBBox null>>setpagedevice"
+*PageSize Label/2.25 x 1.25in Label: "<</PageSize[162 90]/ImagingBBox null>>setpagedevice"
 *CloseUI: *PageSize
 *OpenUI *PageRegion: PickOne
 *OrderDependency: 10 AnySetup *PageRegion
@@ -115,15 +119,18 @@ write_ppd() {
 *PageRegion Letter/US Letter: "<</PageSize[612 792]/ImagingBBox null>>setpagedevice"
 *PageRegion A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
 *PageRegion A5/A5: "<</PageSize[420 595]/ImagingBBox null>>setpagedevice"
+*PageRegion Label/2.25 x 1.25in Label: "<</PageSize[162 90]/ImagingBBox null>>setpagedevice"
 *CloseUI: *PageRegion
 *DefaultImageableArea: $2
 *ImageableArea Letter/US Letter: "${3:-36 18 594 738}"
 *ImageableArea A4/A4: "36 18 577 788"
 *ImageableArea A5/A5: "36 18 402 541"
+*ImageableArea Label/2.25 x 1.25in Label: "9 9 153 81"
 *DefaultPaperDimension: $2
 *PaperDimension Letter/US Letter: "612 792"
 *PaperDimension A4/A4: "595 842"
 *PaperDimension A5/A5: "420 595"
+*PaperDimension Label/2.25 x 1.25in Label: "162 90"
 EOF
 }
 
@@ -137,7 +144,7 @@ add_queue() {
         case $3 in
         raw) set -- "$@" -v "tofile:$out" -m raw ;;   # raw: no driver, no filters
         failing) set -- "$@" -v failing:/ -m raw ;;
-        Letter | A4 | A5)
+        Letter | A4 | A5 | Label)
             write_ppd "$1/ppd-$3.ppd" "$3"
             set -- "$@" -v "tofile:$out" -P "$1/ppd-$3.ppd"
             ;;

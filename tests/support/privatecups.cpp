@@ -269,7 +269,7 @@ void PrivateCups::refreshQueues()
 
 bool PrivateCups::addQueue(const QString &name, Queue kind)
 {
-    static const char *const kinds[] = {"raw", "Letter", "A4", "failing", "A5", "wide"};
+    static const char *const kinds[] = {"raw", "Letter", "A4", "failing", "A5", "wide", "Label"};
     const bool added = runScript({u"queue"_s, m_dir, name, QString::fromLatin1(kinds[int(kind)])});
     refreshQueues();
     return added;

@@ -23,6 +23,7 @@ public:
         Failing, // a raw queue whose printer fails every job
         A5,      // a driver whose default paper is A5: 0.5in left, 0.25in right and bottom, 0.75in top
         Wide,    // Letter with wide margins: 1.5in left and right, 1in top and bottom
+        Label,   // a label printer: 2.25 x 1.25in labels, 1/8in margins
     };
 
     // The queue that start() adds and makes the default.
