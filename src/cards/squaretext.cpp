@@ -153,7 +153,10 @@ SquareBreak breakAtEnds(const QString &text, DrawSurface &surface, qsizetype max
                         const QList<SquareReach> &reachedSmaller)
 {
     SquareBreak result;
-    if (!(widthPerChar > 0))
+    // A guess from the whole text's width beats one from the last beginning
+    // measured, whose few words may be wider or narrower than the rest.
+    const bool refineGuess = !(widthPerChar > 0);
+    if (refineGuess)
         widthPerChar = 0.45 * surface.TextHeight(QString()); // about half an em; each measurement refines it
     QList<qsizetype> ends; // where a line of the rest may end: its spaces, then its end
     QList<double> widths;  // of the rest up to each end, once measured
@@ -184,7 +187,8 @@ SquareBreak breakAtEnds(const QString &text, DrawSurface &surface, qsizetype max
                 return true; // a space first: the empty beginning fits
             const double width = surface.TextWidth(rest.left(length).toString());
             widths[end] = width;
-            widthPerChar = width / double(length);
+            if (refineGuess)
+                widthPerChar = width / double(length);
             if (width >= RoundedFit)
                 reaching = std::min(reaching, length);
             return width < RoundedFit;

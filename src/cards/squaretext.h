@@ -42,7 +42,8 @@ struct SquareReach
 // width is -1 where the breaking did not measure that line (a line cut inside
 // a word, the empty line before a leading space). `widthPerChar`, when above
 // 0, is a guess at the characters' typical width in the current font, to
-// start the search for each line's end near it; it never changes the lines.
+// start the search for each line's end near it, kept for every line (without
+// it, each measurement refines a first guess); it never changes the lines.
 //
 // `reachedSmaller` is what breaking the same text in a smaller font found
 // reaching the square. Where widths grow with length and with the font size,
