@@ -175,7 +175,8 @@ qsizetype linesThatFit(DrawSurface &surface, qsizetype most)
     for (qsizetype count = 1; count <= most; ++count) {
         block.lines.append(QString());
         block.lineHeights.append(height);
-        block.blockHeight = SquareBlockHeight(block.lines, surface);
+        // One more line, added as SquareBlockHeight adds each line: every line is as high.
+        block.blockHeight = roundHalfEven(double(block.blockHeight) + LineSpacing * height);
         if (FitsSquare(block)) {
             if (fitting != count - 1)
                 return -1;
