@@ -227,6 +227,9 @@ SquareBreak breakAtEnds(const QString &text, DrawSurface &surface, qsizetype max
 bool WidthsGrowWithLength(QStringView text)
 {
     for (const QChar c : text) {
+        // Printable ASCII passes every test below; most texts are all of it.
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
+            continue;
         switch (c.script()) {
         case QChar::Script_Common:
         case QChar::Script_Latin:

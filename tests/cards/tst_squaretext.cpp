@@ -19,6 +19,8 @@ private slots:
     void lastInStr();
     void breaking_data();
     void breaking();
+    void widthsGrowWithLength_data();
+    void widthsGrowWithLength();
     void placesLinesCentred();
     void placingHalvesDropRemainders();
 };
@@ -96,6 +98,32 @@ void tst_SquareText::breaking()
     QFETCH(QStringList, lines);
     RecordingSurface surface;
     QCOMPARE(SquareLines(text, surface), lines);
+}
+
+void tst_SquareText::widthsGrowWithLength_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("grows");
+    QString ascii;
+    for (char16_t c = 0x20; c < 0x7F; ++c)
+        ascii.append(QChar(c));
+    QTest::newRow("printable ASCII") << ascii << true;
+    // Just outside printable ASCII: control characters break lines or are invisible.
+    QTest::newRow("unit separator") << u"a\u001Fb"_s << false;
+    QTest::newRow("tab") << u"a\tb"_s << false;
+    QTest::newRow("delete") << u"a\u007Fb"_s << false;
+    QTest::newRow("Latin, Greek and Cyrillic letters") << u"\u00E9t\u00E9 \u03B1\u03B2 \u0436"_s << true;
+    QTest::newRow("combining mark") << u"e\u0301"_s << false;
+    QTest::newRow("soft hyphen") << u"co\u00ADop"_s << false;
+    QTest::newRow("Arabic") << u"\u0645\u0631\u062D\u0628\u0627"_s << false;
+    QTest::newRow("emoji") << u"ok \U0001F600"_s << false;
+}
+
+void tst_SquareText::widthsGrowWithLength()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, grows);
+    QCOMPARE(WidthsGrowWithLength(text), grows);
 }
 
 void tst_SquareText::placesLinesCentred()
