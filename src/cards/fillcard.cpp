@@ -41,11 +41,23 @@ CardRandom &cardRandom()
 void FillCard(CardWords &words, const BuzzwordList &list, CardRandom &random)
 {
     words.clear();
-    const int count = list.ListCount();
+    const QStringList &entries = list.entries();
+    const int count = int(entries.size());
     if (count == 0)
         return;
     std::uniform_int_distribution<int> anyEntry(0, count - 1);
     std::vector<int> candidates;
+    // Entries already on the card: drawn again, they are refused without
+    // comparing texts. With few entries for the squares most draws are such
+    // repeats.
+    std::vector<bool> onCard(std::size_t(count), false);
+    const auto acceptableEntry = [&](int position, int entry) {
+        return !onCard[std::size_t(entry)] && acceptable(words, position, entries.at(entry));
+    };
+    const auto place = [&](int position, int entry) {
+        words[position] = entries.at(entry);
+        onCard[std::size_t(entry)] = true;
+    };
 
     for (int position = 1; position <= CardPositions; ++position) {
         if (position == CentrePosition) {
@@ -54,9 +66,9 @@ void FillCard(CardWords &words, const BuzzwordList &list, CardRandom &random)
         }
         bool placed = false;
         for (int draw = 0; draw < DrawsBeforeFallback && !placed; ++draw) {
-            const QString &candidate = list.List(anyEntry(random));
-            if (acceptable(words, position, candidate)) {
-                words[position] = candidate;
+            const int entry = anyEntry(random);
+            if (acceptableEntry(position, entry)) {
+                place(position, entry);
                 placed = true;
             }
         }
@@ -65,12 +77,12 @@ void FillCard(CardWords &words, const BuzzwordList &list, CardRandom &random)
 
         candidates.clear();
         for (int i = 0; i < count; ++i) {
-            if (acceptable(words, position, list.List(i)))
+            if (acceptableEntry(position, i))
                 candidates.push_back(i);
         }
         if (candidates.empty())
             return; // nothing fits here: this and every later position stay empty
         std::uniform_int_distribution<std::size_t> pick(0, candidates.size() - 1);
-        words[position] = list.List(candidates[pick(random)]);
+        place(position, candidates[pick(random)]);
     }
 }

@@ -46,11 +46,13 @@ struct TrialLayout
     SquareLayout layout;
     QList<double> widths; // as the breaking measured them, -1 where it did not
     bool cutWord = false;
+    QList<SquareReach> reached; // beginnings found reaching the square
 };
 
-TrialLayout breakAt(const QString &text, double points, qsizetype maxLines, double widthPerChar, DrawSurface &surface)
+TrialLayout breakAt(const QString &text, double points, qsizetype maxLines, double widthPerChar,
+                    const QList<SquareReach> &reachedSmaller, DrawSurface &surface)
 {
-    SquareBreak broken = BreakSquareLines(text, surface, maxLines, widthPerChar);
+    SquareBreak broken = BreakSquareLines(text, surface, maxLines, widthPerChar, reachedSmaller);
     TrialLayout trial;
     trial.layout.points = points;
     trial.layout.lines = std::move(broken.lines);
@@ -59,6 +61,7 @@ TrialLayout breakAt(const QString &text, double points, qsizetype maxLines, doub
         trial.layout.lineHeights.append(surface.TextHeight(line));
     trial.widths = std::move(broken.widths);
     trial.cutWord = broken.cutWord;
+    trial.reached = std::move(broken.reached);
     return trial;
 }
 
@@ -142,7 +145,8 @@ struct SizeTried
     bool fits = false;
 };
 
-SizeTried tryAt(const Fitting &fitting, const SizeRoom &room)
+// `reachedSmaller`: what breaking at a smaller size found reaching the square.
+SizeTried tryAt(const Fitting &fitting, const SizeRoom &room, const QList<SquareReach> &reachedSmaller = {})
 {
     if (room.points != fitting.surface.Font().size)
         fitting.surface.SetFontSize(room.points);
@@ -151,7 +155,7 @@ SizeTried tryAt(const Fitting &fitting, const SizeRoom &room)
         fitting.text.isEmpty() ? 0 : fitting.startWidth * shrink / double(fitting.text.size());
     SizeTried tried;
     tried.trial = breakAt(fitting.text, room.points, room.most < 0 ? -1 : room.most + 1, widthPerChar,
-                          fitting.surface);
+                          reachedSmaller, fitting.surface);
     // A word too wide for the square is kept whole in a smaller font
     // where one down to SmallestWholeWordPoints holds it.
     const bool keepWordsWhole = tried.trial.cutWord && room.points - FontStepPoints >= SmallestWholeWordPoints;
@@ -171,7 +175,8 @@ qsizetype linesThatFit(DrawSurface &surface, qsizetype most)
     for (qsizetype count = 1; count <= most; ++count) {
         block.lines.append(QString());
         block.lineHeights.append(height);
-        block.blockHeight = SquareBlockHeight(block.lines, surface);
+        // One more line, added as SquareBlockHeight adds each line: every line is as high.
+        block.blockHeight = roundHalfEven(double(block.blockHeight) + LineSpacing * height);
         if (FitsSquare(block)) {
             if (fitting != count - 1)
                 return -1;
@@ -262,7 +267,8 @@ std::optional<TrialLayout> searchWholeWordSizes(const Fitting &fitting, const QL
             // A larger size takes as many lines at least: more than fit there, it cannot fit.
             if (largest.layout.lines.size() > lines.at(tried.at(i)))
                 break;
-            SizeTried larger = tryAt(fitting, rooms.at(tried.at(i)));
+            // What reaches the square at the smaller size reaches it here too.
+            SizeTried larger = tryAt(fitting, rooms.at(tried.at(i)), largest.reached);
             if (!larger.fits)
                 break;
             largest = std::move(larger.trial);

@@ -149,10 +149,14 @@ SquareBreak breakByLength(const QString &text, DrawSurface &surface, qsizetype m
 // fit up to some point and not after it: the line is found among those ends
 // alone, starting where the characters' typical width puts it. Most lines
 // take two measurements, and the one that fits is the line's own width.
-SquareBreak breakAtEnds(const QString &text, DrawSurface &surface, qsizetype maxLines, double widthPerChar)
+SquareBreak breakAtEnds(const QString &text, DrawSurface &surface, qsizetype maxLines, double widthPerChar,
+                        const QList<SquareReach> &reachedSmaller)
 {
     SquareBreak result;
-    if (!(widthPerChar > 0))
+    // A guess from the whole text's width beats one from the last beginning
+    // measured, whose few words may be wider or narrower than the rest.
+    const bool refineGuess = !(widthPerChar > 0);
+    if (refineGuess)
         widthPerChar = 0.45 * surface.TextHeight(QString()); // about half an em; each measurement refines it
     QList<qsizetype> ends; // where a line of the rest may end: its spaces, then its end
     QList<double> widths;  // of the rest up to each end, once measured
@@ -166,19 +170,37 @@ SquareBreak breakAtEnds(const QString &text, DrawSurface &surface, qsizetype max
         }
         ends.append(rest.size());
         widths.fill(-1, ends.size());
+        // The shortest beginning of the rest known to reach the square, and
+        // the first end at or past it: ends from there on need no measuring.
+        qsizetype reaching = rest.size() + 1;
+        for (const SquareReach &reach : reachedSmaller) {
+            if (reach.start == offset)
+                reaching = std::min(reaching, reach.length);
+        }
+        const qsizetype firstReaching =
+            std::lower_bound(ends.cbegin(), ends.cend(), reaching) - ends.cbegin();
         const auto narrower = [&](qsizetype end) {
+            if (end >= firstReaching)
+                return false;
             const qsizetype length = ends.at(end);
             if (length == 0)
                 return true; // a space first: the empty beginning fits
             const double width = surface.TextWidth(rest.left(length).toString());
             widths[end] = width;
-            widthPerChar = width / double(length);
+            if (refineGuess)
+                widthPerChar = width / double(length);
+            if (width >= RoundedFit)
+                reaching = std::min(reaching, length);
             return width < RoundedFit;
         };
         qsizetype guess = 0;
         while (guess + 1 < ends.size() && double(ends.at(guess + 1)) * widthPerChar < RoundedFit)
             ++guess;
+        if (firstReaching > 0)
+            guess = std::min(guess, firstReaching - 1);
         const qsizetype last = lastNarrower(ends.size(), guess, narrower);
+        if (reaching <= rest.size())
+            result.reached.append({offset, reaching});
         if (last == ends.size() - 1) {
             result.lines.append(rest.toString());
             result.widths.append(widths.at(last));
@@ -205,6 +227,9 @@ SquareBreak breakAtEnds(const QString &text, DrawSurface &surface, qsizetype max
 bool WidthsGrowWithLength(QStringView text)
 {
     for (const QChar c : text) {
+        // Printable ASCII passes every test below; most texts are all of it.
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
+            continue;
         switch (c.script()) {
         case QChar::Script_Common:
         case QChar::Script_Latin:
@@ -232,10 +257,11 @@ bool WidthsGrowWithLength(QStringView text)
     return true;
 }
 
-SquareBreak BreakSquareLines(const QString &text, DrawSurface &surface, qsizetype maxLines, double widthPerChar)
+SquareBreak BreakSquareLines(const QString &text, DrawSurface &surface, qsizetype maxLines, double widthPerChar,
+                             const QList<SquareReach> &reachedSmaller)
 {
     if (WidthsGrowWithLength(text))
-        return breakAtEnds(text, surface, maxLines, widthPerChar);
+        return breakAtEnds(text, surface, maxLines, widthPerChar, reachedSmaller);
     return breakByLength(text, surface, maxLines);
 }
 

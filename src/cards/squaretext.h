@@ -30,19 +30,36 @@ QStringList SquareLines(const QString &text, DrawSurface &surface, qsizetype max
 // longer one.
 bool WidthsGrowWithLength(QStringView text);
 
+// A beginning of a line's rest known to reach the square: `length`
+// characters of the text from `start` measure at least 999.5 twips.
+struct SquareReach
+{
+    qsizetype start = 0;
+    qsizetype length = 0;
+};
+
 // SquareLines with the width of each line as the breaking measured it; a
 // width is -1 where the breaking did not measure that line (a line cut inside
 // a word, the empty line before a leading space). `widthPerChar`, when above
 // 0, is a guess at the characters' typical width in the current font, to
-// start the search for each line's end near it; it never changes the lines.
+// start the search for each line's end near it, kept for every line (without
+// it, each measurement refines a first guess); it never changes the lines.
+//
+// `reachedSmaller` is what breaking the same text in a smaller font found
+// reaching the square. Where widths grow with length and with the font size,
+// a beginning that reaches the square in a smaller font reaches it in this
+// one too, so it is not measured again; the lines are the same as without it.
 struct SquareBreak
 {
     QStringList lines;
     QList<double> widths;
     bool cutWord = false; // a line was cut inside a word too wide for the square
+    // For each line start where the breaking knew of one, the shortest
+    // beginning found reaching the square (met or passed on).
+    QList<SquareReach> reached;
 };
 SquareBreak BreakSquareLines(const QString &text, DrawSurface &surface, qsizetype maxLines = -1,
-                             double widthPerChar = 0);
+                             double widthPerChar = 0, const QList<SquareReach> &reachedSmaller = {});
 
 // Height of the block of lines: each line adds 1.1 line heights, rounded after each line.
 qint64 SquareBlockHeight(const QStringList &lines, DrawSurface &surface);

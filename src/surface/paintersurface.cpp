@@ -22,10 +22,12 @@ const QFontMetricsF &PainterSurface::metrics()
         if (known != m_knownFonts.cend()) {
             m_qfont = known->qfont;
             m_metrics.emplace(known->metrics);
+            m_lineHeight = known->lineHeight;
         } else {
             m_qfont = twipsFont(m_font, m_family);
             m_metrics.emplace(m_qfont);
-            m_knownFonts.push_back({m_font, m_family, m_qfont, *m_metrics});
+            m_lineHeight = m_metrics->height();
+            m_knownFonts.push_back({m_font, m_family, m_qfont, *m_metrics, m_lineHeight});
         }
         m_fontStale = false;
     }
@@ -39,7 +41,8 @@ double PainterSurface::TextWidth(const QString &text)
 
 double PainterSurface::TextHeight(const QString &)
 {
-    return metrics().height();
+    metrics();
+    return m_lineHeight;
 }
 
 void PainterSurface::SetFontName(const QString &name)

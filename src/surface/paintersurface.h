@@ -59,6 +59,7 @@ private:
     QString m_family;     // looking a face up is slow: only when the name changes
     QFont m_qfont;
     std::optional<QFontMetricsF> m_metrics;
+    double m_lineHeight = 0; // of m_metrics: asked for every line fitted, and not free from Qt
     // Fonts used so far: fitting text tries one size after another, and
     // building a font and its metrics again each time costs more than
     // measuring with them.
@@ -68,6 +69,7 @@ private:
         QString family;
         QFont qfont;
         QFontMetricsF metrics;
+        double lineHeight;
     };
     std::vector<KnownFont> m_knownFonts;
     bool m_fontStale = true;

@@ -19,6 +19,10 @@ private slots:
     void lastInStr();
     void breaking_data();
     void breaking();
+    void widthsGrowWithLength_data();
+    void widthsGrowWithLength();
+    void largerFontTakesOverWhatReachedTheSquare_data();
+    void largerFontTakesOverWhatReachedTheSquare();
     void placesLinesCentred();
     void placingHalvesDropRemainders();
 };
@@ -96,6 +100,95 @@ void tst_SquareText::breaking()
     QFETCH(QStringList, lines);
     RecordingSurface surface;
     QCOMPARE(SquareLines(text, surface), lines);
+}
+
+void tst_SquareText::widthsGrowWithLength_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("grows");
+    QString ascii;
+    for (char16_t c = 0x20; c < 0x7F; ++c)
+        ascii.append(QChar(c));
+    QTest::newRow("printable ASCII") << ascii << true;
+    // Just outside printable ASCII: control characters break lines or are invisible.
+    QTest::newRow("unit separator") << u"a\u001Fb"_s << false;
+    QTest::newRow("tab") << u"a\tb"_s << false;
+    QTest::newRow("delete") << u"a\u007Fb"_s << false;
+    QTest::newRow("Latin, Greek and Cyrillic letters") << u"\u00E9t\u00E9 \u03B1\u03B2 \u0436"_s << true;
+    QTest::newRow("combining mark") << u"e\u0301"_s << false;
+    QTest::newRow("soft hyphen") << u"co\u00ADop"_s << false;
+    QTest::newRow("Arabic") << u"\u0645\u0631\u062D\u0628\u0627"_s << false;
+    QTest::newRow("emoji") << u"ok \U0001F600"_s << false;
+}
+
+void tst_SquareText::widthsGrowWithLength()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, grows);
+    QCOMPARE(WidthsGrowWithLength(text), grows);
+}
+
+namespace {
+
+// Counts the widths it is asked for; a W is twice as wide as other
+// characters and an i half as wide, so lines of different letters hold
+// different numbers of characters.
+class CountingSurface : public RecordingSurface
+{
+public:
+    double TextWidth(const QString &text) override
+    {
+        ++measured;
+        double units = 0;
+        for (const QChar c : text)
+            units += c == u'W' ? 2 : c == u'i' ? 0.5 : 1;
+        return units * Font().size * 12.5;
+    }
+    int measured = 0;
+};
+
+} // namespace
+
+// At 7 points a line holds 11 ordinary characters, at 7.5 points 10, at 8 points 9.
+// Breaking in a larger font with what a smaller one found reaching the square
+// gives the lines, widths and cut words of breaking without it, and measures
+// less where lines start at the same places.
+void tst_SquareText::largerFontTakesOverWhatReachedTheSquare_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("measuresLess");
+    QTest::newRow("same line starts") << u"aaaa bbbb cccc dddd eeee ffff"_s << true;
+    QTest::newRow("some lines start the same") << u"aaaaa bbbbb c dddddddd ee ffff gggggg"_s << true;
+    QTest::newRow("word too wide in both") << u"abcdefghijklmnop qr"_s << false;
+    QTest::newRow("word too wide only in the larger") << u"abcdefghij klm nopqrstuv"_s << false;
+    QTest::newRow("leading and double spaces") << u" aaaa  bbbb cccc  dddd"_s << false;
+    // What reached the square from the start of a line of W says nothing
+    // about a line of i starting elsewhere.
+    QTest::newRow("wide lines, then narrow ones") << u"WWWW WWWW iiiiiiii iiiiiiii iiiiiiii"_s << true;
+}
+
+void tst_SquareText::largerFontTakesOverWhatReachedTheSquare()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, measuresLess);
+    CountingSurface surface;
+    surface.SetFontSize(7);
+    QList<SquareReach> reached = BreakSquareLines(text, surface).reached;
+    for (const double points : {7.5, 8.0}) {
+        surface.SetFontSize(points);
+        surface.measured = 0;
+        const SquareBreak plain = BreakSquareLines(text, surface);
+        const int plainMeasured = surface.measured;
+        surface.measured = 0;
+        const SquareBreak helped = BreakSquareLines(text, surface, -1, 0, reached);
+        QCOMPARE(helped.lines, plain.lines);
+        QCOMPARE(helped.widths, plain.widths);
+        QCOMPARE(helped.cutWord, plain.cutWord);
+        QVERIFY(surface.measured <= plainMeasured);
+        if (measuresLess && points == 7.5)
+            QVERIFY2(surface.measured < plainMeasured, "nothing was taken over");
+        reached = helped.reached;
+    }
 }
 
 void tst_SquareText::placesLinesCentred()
