@@ -15,7 +15,6 @@
 #include <QString>
 
 #include <atomic>
-#include <functional>
 #include <memory>
 
 class ByteNamedSave;
@@ -106,12 +105,9 @@ private:
 // this paper and margins. A destination that is not already a PDF file, or is the list
 // file `listInUse`, is refused untouched (see pdfdestination.h). Returns the
 // reason of a failure, naming the file; empty when the file was written.
-// `sheetDone`, if given, hears of each sheet as it is drawn.
 [[nodiscard]] QString SavePdfSheets(const QString &path, int sheets, const SheetContent &content,
-                                    const QPageLayout &page, const QString &listInUse,
-                                    const std::function<void(int sheet)> &sheetDone = {});
+                                    const QPageLayout &page, const QString &listInUse);
 
 // The same document made in memory, into `document`; returns the reason of a failure.
 [[nodiscard]] QString PdfSheetsDocument(QByteArray &document, int sheets, const SheetContent &content,
-                                        const QPageLayout &page,
-                                        const std::function<void(int sheet)> &sheetDone = {});
+                                        const QPageLayout &page);
