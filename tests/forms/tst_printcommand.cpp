@@ -172,12 +172,7 @@ private:
 
 void tst_PrintCommand::initTestCase()
 {
-    if (const QString why = PrivateCups::whyPrintTestsCannotRun(); !why.isEmpty()) {
-        if (PrivateCups::printTestsRequired())
-            QFAIL(qPrintable(why + u" (CI=true: the printing tests must run)"_s));
-        QSKIP(qPrintable(why));
-    }
-    QVERIFY2(cups.start(), qPrintable(cups.lastError()));
+    START_PRIVATE_CUPS_OR_SKIP(cups);
     QVERIFY2(cups.qtSeesOtherPrinters().isEmpty(), qPrintable(cups.qtSeesOtherPrinters()));
 }
 

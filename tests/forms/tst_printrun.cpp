@@ -98,12 +98,7 @@ private:
 
 void tst_PrintRun::initTestCase()
 {
-    if (const QString why = PrivateCups::whyPrintTestsCannotRun(); !why.isEmpty()) {
-        if (PrivateCups::printTestsRequired())
-            QFAIL(qPrintable(why + u" (CI=true: the printing tests must run)"_s));
-        QSKIP(qPrintable(why));
-    }
-    QVERIFY2(cups.start(), qPrintable(cups.lastError()));
+    START_PRIVATE_CUPS_OR_SKIP(cups);
 }
 
 void tst_PrintRun::init()

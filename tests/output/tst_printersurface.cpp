@@ -100,12 +100,7 @@ private:
 
 void tst_PrinterSurface::initTestCase()
 {
-    if (const QString why = PrivateCups::whyPrintTestsCannotRun(); !why.isEmpty()) {
-        if (PrivateCups::printTestsRequired())
-            QFAIL(qPrintable(why + u" (CI=true: the printing tests must run)"_s));
-        QSKIP(qPrintable(why));
-    }
-    QVERIFY2(cups.start(), qPrintable(cups.lastError()));
+    START_PRIVATE_CUPS_OR_SKIP(cups);
     // Before anything is printed: Qt must see this scheduler and nothing else.
     QVERIFY2(cups.qtSeesOtherPrinters().isEmpty(), qPrintable(cups.qtSeesOtherPrinters()));
 }

@@ -122,3 +122,16 @@ private:
     QString m_default;
     mutable QString m_lastError;
 };
+
+// For a test's initTestCase(): skips the test where printing cannot be tried
+// (fails it under CI=true, where it must run), else starts `cups`. A macro,
+// as QSKIP and QFAIL end the test function they stand in.
+#define START_PRIVATE_CUPS_OR_SKIP(cups)                                                               \
+    do {                                                                                               \
+        if (const QString why = PrivateCups::whyPrintTestsCannotRun(); !why.isEmpty()) {               \
+            if (PrivateCups::printTestsRequired())                                                     \
+                QFAIL(qPrintable(why + QStringLiteral(" (CI=true: the printing tests must run)")));    \
+            QSKIP(qPrintable(why));                                                                    \
+        }                                                                                              \
+        QVERIFY2((cups).start(), qPrintable((cups).lastError()));                                      \
+    } while (false)

@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -130,6 +131,10 @@ private slots:
     void everyControlFitsItsPlace();
 
 private:
+    // The real window on a list of 30, with Qt's own boxes and choosers,
+    // showing the tab of the list's buttons ("Re-engineer", the location).
+    static void showListTab(MainWindowFixture &f, QtDialogs &dialogs, std::unique_ptr<frmMain> &window);
+
     const ProgramTranslations &m_translations;
     const Wording m_expected;
 };
@@ -160,18 +165,27 @@ void tst_Translations::windowCaptions()
     QCOMPARE(f.find<QLabel>("Label2")->text(), m_expected.aboutHeading);
 }
 
+void tst_Translations::showListTab(MainWindowFixture &f, QtDialogs &dialogs, std::unique_ptr<frmMain> &window)
+{
+    f.storePath(f.listPath());
+    f.writeList(MainWindowFixture::numberedList(30));
+    window = std::make_unique<frmMain>(dialogs);
+    window->form_load();
+    window->show();
+    dialogs.setParent(window.get());
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->findChild<QTabWidget *>(u"SSTab1"_s)->setCurrentIndex(1);
+}
+
 void tst_Translations::realMessageBoxButtons()
 {
     MainWindowFixture f;
-    f.storePath(f.listPath());
-    f.writeList(MainWindowFixture::numberedList(30));
     QtDialogs dialogs;
-    frmMain window(dialogs);
-    window.form_load();
-    window.show();
-    dialogs.setParent(&window);
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.findChild<QTabWidget *>(u"SSTab1"_s)->setCurrentIndex(1); // where "Re-engineer" is
+    std::unique_ptr<frmMain> shown;
+    showListTab(f, dialogs, shown);
+    if (QTest::currentTestFailed())
+        return;
+    frmMain &window = *shown;
 
     QString title, yes, no;
     QTimer look;
@@ -191,15 +205,12 @@ void tst_Translations::realMessageBoxButtons()
 void tst_Translations::fileChooserTitle()
 {
     MainWindowFixture f;
-    f.storePath(f.listPath());
-    f.writeList(MainWindowFixture::numberedList(30));
     QtDialogs dialogs;
-    frmMain window(dialogs);
-    window.form_load();
-    window.show();
-    dialogs.setParent(&window);
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.findChild<QTabWidget *>(u"SSTab1"_s)->setCurrentIndex(1);
+    std::unique_ptr<frmMain> shown;
+    showListTab(f, dialogs, shown);
+    if (QTest::currentTestFailed())
+        return;
+    frmMain &window = *shown;
 
     QString title, cancel;
     QTimer look;
