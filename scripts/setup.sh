@@ -26,6 +26,8 @@ runtime_packages=(
     # The translations: lupdate and lrelease with their CMake functions, and
     # Qt's own texts (a box's buttons, the file chooser) in German and French.
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+    # A game played together: the players' page and their WebSockets.
+    qt6-httpserver-dev qt6-websockets-dev
 )
 test_packages=(
     cups cups-client cups-bsd poppler-utils xvfb xauth imagemagick
