@@ -37,6 +37,8 @@ test_packages=(
     at-spi2-core dbus python3-pyatspi
     # The German and French locales the translated runs are tested in.
     locales
+    # The players' page in a real browser.
+    chromium chromium-driver python3-selenium
 )
 
 install_missing() {

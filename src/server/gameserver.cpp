@@ -125,6 +125,9 @@ void GameServer::routePage()
     m_http->route(QStringLiteral("/play.css"), [] {
         return resource(QStringLiteral(":/page/play.css"), QByteArrayLiteral("text/css; charset=utf-8"));
     });
+    m_http->route(QStringLiteral("/icon.svg"), [] {
+        return resource(QStringLiteral(":/page/icon.svg"), QByteArrayLiteral("image/svg+xml"));
+    });
     m_http->afterRequest([](QHttpServerResponse &&response) {
         response.setHeader("Content-Security-Policy", "default-src 'self'");
         response.setHeader("X-Content-Type-Options", "nosniff");

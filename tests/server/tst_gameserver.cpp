@@ -135,6 +135,7 @@ void tst_GameServer::page_data()
     QTest::newRow("page without the secret") << QStringLiteral("/") << false << 404 << QByteArray();
     QTest::newRow("script") << QStringLiteral("/play.js") << false << 200 << QByteArray("text/javascript; charset=utf-8");
     QTest::newRow("style") << QStringLiteral("/play.css") << false << 200 << QByteArray("text/css; charset=utf-8");
+    QTest::newRow("icon") << QStringLiteral("/icon.svg") << false << 200 << QByteArray("image/svg+xml");
     QTest::newRow("a file of the host") << QStringLiteral("/etc/passwd") << true << 404 << QByteArray();
     QTest::newRow("a way up") << QStringLiteral("/../../etc/passwd") << true << 404 << QByteArray();
     QTest::newRow("a resource not served") << QStringLiteral("/page/index.html") << true << 404 << QByteArray();
