@@ -26,8 +26,9 @@ runtime_packages=(
     # The translations: lupdate and lrelease with their CMake functions, and
     # Qt's own texts (a box's buttons, the file chooser) in German and French.
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
-    # A game played together: the players' page and their WebSockets.
-    qt6-httpserver-dev qt6-websockets-dev
+    # A game played together: the players' page and their WebSockets, and
+    # the join address as a QR code.
+    qt6-httpserver-dev qt6-websockets-dev libqrencode-dev pkgconf
 )
 test_packages=(
     cups cups-client cups-bsd poppler-utils xvfb xauth imagemagick
@@ -37,8 +38,8 @@ test_packages=(
     at-spi2-core dbus python3-pyatspi
     # The German and French locales the translated runs are tested in.
     locales
-    # The players' page in a real browser.
-    chromium chromium-driver python3-selenium
+    # The players' page in a real browser; a QR code read back by a scanner.
+    chromium chromium-driver python3-selenium zbar-tools
 )
 
 install_missing() {
