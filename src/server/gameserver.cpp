@@ -244,6 +244,7 @@ void GameServer::received(Connection &connection, const QByteArray &message)
     if (!calls)
         return; // the free centre: a page of ours never sends it
     sendToPlayer(connection.player, ServerMessage::marked(mark.square, mark.marked, m_game.bestLine(connection.player)));
+    emit markChanged(connection.player, mark.square, mark.marked);
     emit playersChanged();
     for (const BingoCall &call : *calls) {
         const QString name = m_game.player(call.player)->name;

@@ -48,6 +48,8 @@ public:
 signals:
     // A player joined, left the game, or came closer to BINGO.
     void playersChanged();
+    // A square of a player's card set or cleared, once the game has it.
+    void markChanged(PlayerId player, int square, bool marked);
     void bingoCalled(const BingoCall &call);
 
 private:
