@@ -51,7 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (const auto *mark = std::get_if<MarkMessage>(&message); mark && (mark->square < 1 || mark->square > CardPositions))
         fuzzFail("square %d was accepted", mark->square);
 
+    // Written back with its characters escaped, a name can outgrow the limit
+    // (a raw NUL is one byte as received, six as \u0000): only a message
+    // that still fits is read again.
     const QByteArray again = written(message);
+    if (again.size() > ClientMessageLimit)
+        return 0;
     const ClientMessage reparsed = ParseClientMessage(again);
     if (reparsed.index() != message.index() || written(reparsed) != again)
         fuzzFail("accepted, written back as %s, then read otherwise", again.constData());
