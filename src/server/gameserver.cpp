@@ -79,9 +79,14 @@ GameServer::~GameServer()
 
 bool GameServer::listen(const QHostAddress &address, quint16 port)
 {
+    // Another address: the players already in stay connected on the old one.
+    m_gate->close();
     if (!m_gate->listen(address, port))
         return false;
-    m_http->bind(m_gate);
+    if (!m_boundToHttp) {
+        m_http->bind(m_gate);
+        m_boundToHttp = true;
+    }
     return true;
 }
 

@@ -29,8 +29,9 @@ public:
     explicit GameServer(BingoGame game, const ServerLimits &limits = {}, QObject *parent = nullptr);
     ~GameServer() override;
 
-    // Listens on `address`, on `port` or, given 0, a free one. False when
-    // the address can't be had (errorString says why).
+    // Listens on `address`, on `port` or, given 0, a free one, instead of
+    // where it listened before. False when the address can't be had
+    // (errorString says why).
     bool listen(const QHostAddress &address, quint16 port = 0);
     QString errorString() const;
     // What players open: the page's address with the join secret.
@@ -67,6 +68,7 @@ private:
     BingoGame m_game;
     ServerLimits m_limits;
     QString m_secret;
+    bool m_boundToHttp = false;
     ConnectionGate *m_gate = nullptr;
     QHttpServer *m_http = nullptr;
     QWebSocketServer *m_webSockets = nullptr;
