@@ -6,8 +6,10 @@
 // heartbeat. Times come from the one monotonic clock both processes share.
 //
 //   bench_game            runs the measurement and prints the figures
-//   bench_game --host     the host: prints its join address, then "m NAME SQUARE NS"
-//                         for every mark it takes
+//   bench_game --host     the host: prints its join address; given a line on
+//                         standard input, prints "m NAME SQUARE NS" for every
+//                         mark it took (kept in memory meanwhile, so that
+//                         writing never holds up the host)
 
 #include "server/gameserver.h"
 
@@ -16,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWebSocket>
 #include <algorithm>
@@ -53,9 +56,21 @@ int runHost(int argc, char **argv)
         qFatal("cannot listen: %s", qPrintable(server.errorString()));
     std::printf("%s\n", qPrintable(server.joinUrl().toString()));
     std::fflush(stdout);
-    QObject::connect(&server, &GameServer::markChanged, &server, [&](PlayerId player, int square, bool) {
-        std::printf("m %s %d %lld\n", qPrintable(server.game().player(player)->name), square, now());
+    struct Taken { PlayerId player; int square; qint64 at; };
+    std::vector<Taken> taken;
+    taken.reserve(std::size_t(Players) * MarksEach * 2);
+    QObject::connect(&server, &GameServer::markChanged, &server,
+                     [&](PlayerId player, int square, bool) { taken.push_back({player, square, now()}); });
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &server, [&] {
+        char line[16];
+        if (::read(STDIN_FILENO, line, sizeof line) <= 0)
+            app.quit();
+        for (const Taken &mark : taken)
+            std::printf("m %s %d %lld\n", qPrintable(server.game().player(mark.player)->name), mark.square, mark.at);
+        std::printf("end\n");
         std::fflush(stdout);
+        taken.clear();
     });
     return app.exec();
 }
@@ -168,8 +183,10 @@ private:
             const auto sent = player.sentAt.find(message.value(QStringLiteral("square")).toInt());
             if (sent != player.sentAt.end())
                 m_echo.push_back(double(at - sent->second) / 1e6);
-            if (++m_echoes == Players * MarksEach)
+            if (++m_echoes == Players * MarksEach) {
+                m_host.write("report\n");
                 QTimer::singleShot(500, this, [this] { nextBingo(); });
+            }
             if (m_bingoPlayer >= 0 && index == m_bingoPlayer && message.value(QStringLiteral("square")).toInt() == 18)
                 sendMark(m_bingoPlayer, 23, &m_bingoSentAt);
         } else if (type == QLatin1String("bingo") && m_bingoPlayer >= 0) {

@@ -65,6 +65,8 @@ void ConnectionGate::incomingConnection(qintptr descriptor)
         return;
     }
     ++m_open[address];
+    // A mark is a few bytes: sent at once, not held back to gather more.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     // Counted off once, when the connection ends or its socket goes,
     // whoever holds it then.
     auto counted = std::make_shared<bool>(true);
