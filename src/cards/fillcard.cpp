@@ -23,32 +23,21 @@ CardRandom &cardRandom()
     return generator;
 }
 
-void FillCard(CardWords &words, const CardPhrases &phrases, CardRandom &random)
+namespace {
+
+// The fill itself: `acceptable(entry)` tells whether an entry may take the
+// next position, `place(position, entry)` puts it there, `placeCentre()`
+// the centre's text.
+template<typename Acceptable, typename Place, typename PlaceCentre>
+void fill(int count, CardRandom &random, Acceptable acceptable, Place place, PlaceCentre placeCentre)
 {
-    words.clear();
-    const QStringList &entries = phrases.entries();
-    const int count = int(entries.size());
     if (count == 0)
         return;
     std::uniform_int_distribution<int> anyEntry(0, count - 1);
     std::vector<int> candidates;
-    // The phrases on the card so far: an entry is refused by its phrase's
-    // number, never by comparing texts. With few entries for the squares most
-    // draws are such repeats.
-    std::vector<bool> onCard(std::size_t(phrases.phraseCount()), false);
-    const auto acceptable = [&](int entry) {
-        const int phrase = phrases.phraseOf(entry);
-        return phrase >= 0 && !onCard[std::size_t(phrase)];
-    };
-    const auto place = [&](int position, int entry) {
-        words[position] = entries.at(entry);
-        onCard[std::size_t(phrases.phraseOf(entry))] = true;
-    };
-
     for (int position = 1; position <= CardPositions; ++position) {
         if (position == CentrePosition) {
-            words[position] = QString::fromLatin1(CentreText);
-            onCard[std::size_t(phrases.centrePhrase())] = true;
+            placeCentre();
             continue;
         }
         bool placed = false;
@@ -74,7 +63,49 @@ void FillCard(CardWords &words, const CardPhrases &phrases, CardRandom &random)
     }
 }
 
+} // namespace
+
+void FillCard(CardWords &words, const CardPhrases &phrases, CardRandom &random)
+{
+    words.clear();
+    const QStringList &entries = phrases.entries();
+    // The phrases on the card so far: an entry is refused by its phrase's
+    // number, never by comparing texts. With few entries for the squares most
+    // draws are such repeats.
+    std::vector<bool> onCard(std::size_t(phrases.phraseCount()), false);
+    fill(
+        int(entries.size()), random,
+        [&](int entry) {
+            const int phrase = phrases.phraseOf(entry);
+            return phrase >= 0 && !onCard[std::size_t(phrase)];
+        },
+        [&](int position, int entry) {
+            words[position] = entries.at(entry);
+            onCard[std::size_t(phrases.phraseOf(entry))] = true;
+        },
+        [&] {
+            words[CentrePosition] = QString::fromLatin1(CentreText);
+            onCard[std::size_t(phrases.centrePhrase())] = true;
+        });
+}
+
 void FillCard(CardWords &words, const BuzzwordList &list, CardRandom &random)
 {
-    FillCard(words, CardPhrases(list), random);
+    // One card: only the entries drawn are looked at, however long the list.
+    words.clear();
+    const QStringList &entries = list.entries();
+    QStringList onCard; // the phrases on the card so far, as drawn
+    fill(
+        int(entries.size()), random,
+        [&](int entry) {
+            return ShowsOnCard(entries.at(entry)) && !onCard.contains(DrawnKey(entries.at(entry)));
+        },
+        [&](int position, int entry) {
+            words[position] = entries.at(entry);
+            onCard.append(DrawnKey(entries.at(entry)));
+        },
+        [&] {
+            words[CentrePosition] = QString::fromLatin1(CentreText);
+            onCard.append(DrawnKey(words[CentrePosition]));
+        });
 }

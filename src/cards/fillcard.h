@@ -18,5 +18,5 @@ CardRandom &cardRandom();
 // centre. When no entry is acceptable the fill stops and the remaining
 // positions stay empty.
 void FillCard(CardWords &words, const CardPhrases &phrases, CardRandom &random = cardRandom());
-// The same, working the list's phrases out afresh.
+// The same for one card: only the entries drawn are looked at.
 void FillCard(CardWords &words, const BuzzwordList &list, CardRandom &random = cardRandom());

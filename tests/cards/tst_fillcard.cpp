@@ -36,6 +36,7 @@ private slots:
     void positionsMapColumnByColumn();
     void twentyFourTextsEachOnce();
     void repeatsNeverTwiceOnACard();
+    void samePhraseAsDrawnNeverTwice_data();
     void samePhraseAsDrawnNeverTwice();
     void phrasesFollowTheList();
     void blankTextsNeverAndBiteMeOnlyBeforeCentre();
@@ -114,10 +115,18 @@ void tst_FillCard::blankTextsNeverAndBiteMeOnlyBeforeCentre()
     QVERIFY(biteMeSeen > 0);
 }
 
+void tst_FillCard::samePhraseAsDrawnNeverTwice_data()
+{
+    QTest::addColumn<bool>("phrasesOnce");
+    QTest::newRow("entries looked at as drawn") << false;
+    QTest::newRow("phrases worked out once for the run") << true;
+}
+
 // Entries that look the same in a square are one phrase: at most one of
 // them is on a card, and each has its chance of being that one.
 void tst_FillCard::samePhraseAsDrawnNeverTwice()
 {
+    QFETCH(bool, phrasesOnce);
     BuzzwordList list(QLocale::c());
     QStringList entries = numbered(22);
     const QList<QStringList> alike{{u"Synergy"_s, u" Synergy "_s, u"Syn\u200Bergy"_s, u"Synergy\u00A0"_s},
@@ -125,12 +134,21 @@ void tst_FillCard::samePhraseAsDrawnNeverTwice()
                                    {u"Paradigm shift"_s, u"Paradigm\u3000 shift"_s}};
     for (const QStringList &same : alike)
         entries << same;
+    entries << QString() << u"\u200B"_s << u" Bite  Me"_s;
     list.ReplaceAll(entries);
+    const CardPhrases phrases(list);
     CardRandom random(8);
     CardWords words;
     QSet<QString> seen;
     for (int card = 0; card < 500; ++card) {
-        FillCard(words, list, random);
+        if (phrasesOnce)
+            FillCard(words, phrases, random);
+        else
+            FillCard(words, list, random);
+        for (int p = CentrePosition + 1; p <= CardPositions; ++p)
+            QVERIFY2(words[p] != u" Bite  Me"_s, qPrintable(u"Bite Me again at %1"_s.arg(p)));
+        for (int p = 1; p <= CardPositions; ++p)
+            QVERIFY2(ShowsOnCard(words[p]), qPrintable(u"blank at %1"_s.arg(p)));
         const QStringList texts = cardTexts(words);
         for (const QStringList &same : alike) {
             const auto shown = std::count_if(texts.cbegin(), texts.cend(), [&](const QString &t) { return same.contains(t); });
