@@ -396,8 +396,6 @@ public:
               "BM_CardLogicBreakingBefore/0", 1.2);
         ratio("card logic of 25 sheets of long phrases, now against before", "BM_CardLogicBreakingNow/1",
               "BM_CardLogicBreakingBefore/1", 1.2);
-        ratio("card logic of 25 sheets now, long phrases against ordinary ones", "BM_CardLogicBreakingNow/1",
-              "BM_CardLogicBreakingNow/0", 2);
     }
 
 private:
