@@ -16,6 +16,6 @@ void BlankEntryDelegate::initStyleOption(QStyleOptionViewItem *option, const QMo
         return;
     option->text = tr("(blank)");
     option->font.setItalic(true);
-    // Dimmed as disabled text is, yet still readable when selected.
-    option->palette.setColor(QPalette::Text, option->palette.color(QPalette::Disabled, QPalette::Text));
+    // Dimmed as a field's placeholder is: set apart from the phrases, yet readable.
+    option->palette.setColor(QPalette::Text, option->palette.color(QPalette::PlaceholderText));
 }
