@@ -6,8 +6,18 @@
 // same texts, boxes and tiles into one PDF file, and the card logic of 25
 // sheets of long phrases against that of ordinary ones; the ratios are
 // printed last. Each run of sheets starts with nothing fitted.
+//
+// The card logic alone (filling the cards, fitting the squares' texts, header
+// and footer, nothing drawn) is also set against the same logic as it was
+// before lines broke at the Unicode line-breaking opportunities and phrases
+// were told apart as drawn (todaycardlogic), in the same run.
 
+#include "cards/cardphrases.h"
+#include "cards/cardwords.h"
 #include "cards/pagetarget.h"
+#include "cards/sheetlayout.h"
+#include "cards/squarefit.h"
+#include "todaycardlogic.h"
 #include "output/pdfsheets.h"
 #include "cards/drawsheet.h"
 #include "list/buzzwordlist.h"
@@ -210,6 +220,61 @@ void BM_CardLogicOnly(benchmark::State &state)
 
 constexpr int PdfSheets = 25;
 
+// The card logic of drawSheet and CardFace without the drawing: the header
+// and footer fitted, each card filled, each square's text fitted once a run.
+template<typename Fill, typename Fit>
+void cardLogic(const BenchHost &host, int sheets, DrawSurface &surface, Fill fill, Fit fit)
+{
+    QHash<QString, SquareLayout> layouts;
+    CardWords words;
+    for (int sheet = 0; sheet < sheets; ++sheet) {
+        surface.SetFontName(QString::fromLatin1(SheetFontName));
+        surface.SetFontSize(10);
+        surface.SetFontBold(true);
+        benchmark::DoNotOptimize(FitLine(host.list.List(0), surface.ScaleWidth(), SmallestLinePoints, surface));
+        benchmark::DoNotOptimize(FitLine(host.list.List(1), surface.ScaleWidth(), SmallestLinePoints, surface));
+        surface.SetFontSize(8);
+        surface.SetFontBold(false);
+        for (int card = 0; card < CardsAcross * CardsDown; ++card) {
+            fill(words);
+            for (int position = 1; position <= CardPositions; ++position) {
+                if (position == CentrePosition || words[position].isEmpty())
+                    continue;
+                auto layout = layouts.constFind(words[position]);
+                if (layout == layouts.cend())
+                    layout = layouts.insert(words[position], fit(words[position], surface));
+                benchmark::DoNotOptimize(*layout);
+            }
+        }
+    }
+}
+
+// Arguments: 1 for long phrases.
+void BM_CardLogicBreakingNow(benchmark::State &state)
+{
+    const BenchHost host(state.range(0) != 0);
+    CallRecorder surface;
+    for (auto _ : state) {
+        CardRandom random(1);
+        const CardPhrases phrases(host.list); // once a run, as a target does
+        cardLogic(host, PdfSheets, surface, [&](CardWords &words) { FillCard(words, phrases, random); },
+                  [](const QString &text, DrawSurface &on) { return FitSquareText(text, on); });
+    }
+    state.SetLabel("card logic of 25 sheets: Unicode line breaks, phrases as drawn");
+}
+
+void BM_CardLogicBreakingBefore(benchmark::State &state)
+{
+    const BenchHost host(state.range(0) != 0);
+    CallRecorder surface;
+    for (auto _ : state) {
+        CardRandom random(1);
+        cardLogic(host, PdfSheets, surface, [&](CardWords &words) { today::FillCard(words, host.list, random); },
+                  [](const QString &text, DrawSurface &on) { return today::FitSquareText(text, on); });
+    }
+    state.SetLabel("card logic of 25 sheets as before: breaks at spaces, texts compared exactly");
+}
+
 // Argument: 1 for long phrases.
 void BM_SavePdfSheets(benchmark::State &state)
 {
@@ -327,6 +392,10 @@ public:
               "BM_BarePainterPdf/1", 1.2);
         ratio("card logic of 25 sheets, long phrases against ordinary ones", "BM_CardLogicOnly/sheets:25/long:1",
               "BM_CardLogicOnly/sheets:25/long:0", 2);
+        ratio("card logic of 25 sheets of ordinary phrases, now against before", "BM_CardLogicBreakingNow/0",
+              "BM_CardLogicBreakingBefore/0", 1.2);
+        ratio("card logic of 25 sheets of long phrases, now against before", "BM_CardLogicBreakingNow/1",
+              "BM_CardLogicBreakingBefore/1", 1.2);
     }
 
 private:
@@ -349,6 +418,8 @@ private:
 
 } // namespace
 
+BENCHMARK(BM_CardLogicBreakingNow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CardLogicBreakingBefore)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SavePdfSheets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BarePainterPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void sheetArguments(benchmark::internal::Benchmark *benchmark)

@@ -2,17 +2,22 @@
 // widths come from the characters themselves. The first input byte scales
 // every width, the rest is the text in UTF-8.
 //
-// The lines must give back the text (with the one space dropped at each break
-// at a space), and each line must be as SquareLines promises: the whole rest
-// of the text, or a line that stops at a space, measures under the square
-// once rounded half to even; a line cut inside a word measures under the
-// square exactly, unless it is a single character too wide for any line.
-// Breaks are greedy: the whole rest when it fits, else the last space that
-// fits, else the longest beginning that fits.
+// The lines must give back the text (with what each break drops: the one
+// space at an ASCII space, the spaces of other kinds before another break; a
+// soft hyphen broken at drawn as "-"; the direction controls in effect opened
+// again at each line's start), and each line must be as SquareLines
+// promises: the whole rest of the text, or a line that stops at a break,
+// measures under the square once rounded half to even; a line cut inside a
+// word measures under the square exactly, unless it is a single character
+// (with its marks) too wide for any line. Breaks are greedy: the whole rest
+// when it fits, else the last break that fits, else the longest beginning
+// that fits. Where the text may break is SquareText's to say.
 
 #include "cards/squaretext.h"
 #include "fuzzcheck.h"
 #include "cards/drawsurface.h"
+
+#include <QTextBoundaryFinder>
 
 #include <cstddef>
 #include <cstdint>
@@ -76,69 +81,99 @@ private:
 // Checks `lines` against `text`, walking both from the start.
 void checkLines(const QString &text, const QStringList &lines, const FuzzSurface &surface)
 {
+    const SquareText square(text);
     const qsizetype size = text.size();
     // before[i]: width of the first i characters, so any piece is a difference.
     std::vector<double> before(std::size_t(size) + 1, 0.0);
     for (qsizetype i = 0; i < size; ++i)
         before[std::size_t(i + 1)] = before[std::size_t(i)] + surface.charWidth(text.at(i));
+    const double hyphen = surface.charWidth(u'-');
     const auto width = [&before](qsizetype from, qsizetype to) { return before[std::size_t(to)] - before[std::size_t(from)]; };
     const auto fitsRounded = [](double w) { return roundHalfEven(w) < CellSize; };
-    // Does some space at or after `from`, within the rest starting at `start`,
-    // leave a piece that fits once rounded? Widths only grow, so the search
-    // ends at the first piece too wide.
-    const auto spaceFitsFrom = [&](qsizetype start, qsizetype from) {
-        for (qsizetype k = from; k < size && fitsRounded(width(start, k)); ++k) {
-            if (text.at(k) == u' ')
+    // The width of the line a break gives from `start`, or -1 when it gives none there.
+    const auto lineWidth = [&](const LineEnd &end, qsizetype start) {
+        if (end.next <= start || (!end.space && end.end <= start))
+            return -1.0;
+        return width(start, end.end) + (end.hyphen ? hyphen : 0.0);
+    };
+    // Does a break at or after `from` (by where the next line starts) give a
+    // line from `start` that fits once rounded?
+    const auto breakFitsFrom = [&](qsizetype start, qsizetype from) {
+        for (const LineEnd &end : square.ends()) {
+            const double w = end.next > from ? lineWidth(end, start) : -1.0;
+            if (w >= 0 && fitsRounded(w))
                 return true;
         }
         return false;
+    };
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    const auto graphemeAfter = [&](qsizetype at) {
+        graphemes.setPosition(at);
+        const qsizetype next = graphemes.toNextBoundary();
+        return next < 0 ? size : next;
     };
 
     if (lines.size() > size)
         fuzzFail("%lld lines for %lld characters", qlonglong(lines.size()), qlonglong(size));
     qsizetype start = 0;
     for (qsizetype n = 0; n < lines.size(); ++n) {
-        const QString &line = lines.at(n);
-        const qsizetype end = start + line.size();
         if (start >= size)
             fuzzFail("line %lld comes after the whole text was used", qlonglong(n));
+        // A line opens the direction controls in effect where it starts.
+        const QString opened = square.openDirections(start);
+        if (!lines.at(n).startsWith(opened))
+            fuzzFail("line %lld does not open the directions in effect", qlonglong(n));
+        QStringView line = QStringView(lines.at(n)).mid(opened.size());
+        const bool restFits = fitsRounded(width(start, size));
+        // A break whose line this is.
+        const LineEnd *broken = nullptr;
+        for (const LineEnd &end : square.ends()) {
+            if (lineWidth(end, start) < 0 || end.end - start + (end.hyphen ? 1 : 0) != line.size())
+                continue;
+            if (QStringView(text).mid(start, end.end - start) != line.left(end.end - start)
+                || (end.hyphen && line.back() != u'-'))
+                continue;
+            // The next line must start at this break, or the text end there.
+            if (n + 1 == lines.size()) {
+                if (end.next == size)
+                    broken = &end;
+                continue;
+            }
+            const QString nextOpened = square.openDirections(end.next);
+            QStringView following = QStringView(lines.at(n + 1)).mid(nextOpened.size());
+            if (following.endsWith(u'-'))
+                following.chop(1); // perhaps drawn at a soft hyphen
+            if (lines.at(n + 1).startsWith(nextOpened) && QStringView(text).mid(end.next).startsWith(following))
+                broken = &end;
+        }
+        if (broken && fitsRounded(lineWidth(*broken, start))) {
+            if (restFits)
+                fuzzFail("line %lld breaks though the rest fits", qlonglong(n));
+            if (breakFitsFrom(start, broken->next))
+                fuzzFail("line %lld breaks before a later break that fits", qlonglong(n));
+            start = broken->next;
+            continue;
+        }
         if (QStringView(text).mid(start, line.size()) != line)
             fuzzFail("line %lld is not the text at %lld", qlonglong(n), qlonglong(start));
-        const bool restFits = fitsRounded(width(start, size));
-
-        if (end == size) {
-            // The whole rest: it fits once rounded, or no space fits and it
-            // is the longest cut (narrower than the square exactly, or one
-            // character too wide for any line).
-            if (!restFits) {
-                if (spaceFitsFrom(start, start))
-                    fuzzFail("last line %lld is cut inside a word though a space fits", qlonglong(n));
-                if (width(start, end) >= CellSize && line.size() != 1)
-                    fuzzFail("last line %lld measures %g", qlonglong(n), width(start, end));
-            }
+        const qsizetype end = start + line.size();
+        if (end == size && restFits) {
             start = end;
-        } else if (text.at(end) == u' ' && fitsRounded(width(start, end))) {
-            // Broken at a space (a cut inside a word never stops before a space that fits).
-            if (restFits)
-                fuzzFail("line %lld breaks at a space though the rest fits", qlonglong(n));
-            if (spaceFitsFrom(start, end + 1))
-                fuzzFail("line %lld breaks at a space before a later one that fits", qlonglong(n));
-            start = end + 1;
-        } else {
-            // Cut inside a word: only when no space fits, as much as fits exactly.
-            if (line.isEmpty())
-                fuzzFail("line %lld is empty but drops no space", qlonglong(n));
-            if (restFits)
-                fuzzFail("line %lld is cut though the rest fits", qlonglong(n));
-            if (spaceFitsFrom(start, start))
-                fuzzFail("line %lld is cut inside a word though a space fits", qlonglong(n));
-            if (width(start, end) >= CellSize && line.size() != 1)
-                fuzzFail("line %lld measures %g", qlonglong(n), width(start, end));
-            // Longest cut: one more character would not fit.
-            if (width(start, end + 1) < CellSize)
-                fuzzFail("line %lld is cut shorter than fits", qlonglong(n));
-            start = end;
+            continue;
         }
+        // Cut inside a word: only when no break fits, as much as fits exactly,
+        // a letter kept with its marks.
+        if (line.isEmpty())
+            fuzzFail("line %lld is empty but drops no space", qlonglong(n));
+        if (restFits)
+            fuzzFail("line %lld is cut though the rest fits", qlonglong(n));
+        if (breakFitsFrom(start, start))
+            fuzzFail("line %lld is cut inside a word though a break fits", qlonglong(n));
+        if (width(start, end) >= CellSize && end != graphemeAfter(start) && line.size() != 1)
+            fuzzFail("line %lld measures %g", qlonglong(n), width(start, end));
+        if (end < size && width(start, graphemeAfter(end)) < CellSize)
+            fuzzFail("line %lld is cut shorter than fits", qlonglong(n));
+        start = end;
     }
     if (start != size)
         fuzzFail("the lines end at %lld of %lld characters", qlonglong(start), qlonglong(size));

@@ -23,6 +23,9 @@ runtime_packages=(
     # Thai, Devanagari and most others; WenQuanYi: Chinese, Japanese, Korean),
     # outline emoji (Symbola), and the platform plugin of Wayland desktops.
     fonts-noto-core fonts-wqy-microhei fonts-symbola qt6-wayland
+    # Thai word boundaries, where a square's Thai lines may break: Qt loads
+    # libthai at run time.
+    libthai0
     # The translations: lupdate and lrelease with their CMake functions, and
     # Qt's own texts (a box's buttons, the file chooser) in German and French.
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n

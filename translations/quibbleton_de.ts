@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>BlankEntryDelegate</name>
+    <message>
+        <source>(blank)</source>
+        <translation>(leer)</translation>
+    </message>
+</context>
+<context>
     <name>BuzzwordFile</name>
     <message>
         <source>%1 could not be opened (%2).</source>

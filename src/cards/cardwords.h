@@ -3,6 +3,8 @@
 // are the first column from top to bottom, 6-10 the second, and so on.
 // Position 13 is the centre square, which shows the FREE tile.
 
+#include "cards/visiblephrase.h"
+
 #include <QString>
 #include <array>
 
@@ -11,10 +13,6 @@ inline constexpr int CentrePosition = 13;
 // Held at the centre position; never drawn, it only takes part in the
 // no-repeat test, so a list entry "Bite Me" can only land before the centre.
 inline constexpr auto CentreText = "Bite Me";
-
-// Does the text show anything in a square? An empty text, or one of only
-// spaces and other white space, would be a blank square.
-bool ShowsOnCard(const QString &text);
 
 class CardWords
 {

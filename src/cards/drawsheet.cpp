@@ -11,10 +11,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 void drawCard(DrawSurface &surface, CardFace &face, SquareLayoutCache &layouts, const SheetLayout &layout,
-              const SheetContent &content, double cardLeft, double cardTop)
+              const SheetContent &content, const CardPhrases &phrases, double cardLeft, double cardTop)
 {
     CardWords words;
-    FillCard(words, content.buzzwords, content.random);
+    FillCard(words, phrases, content.random);
     face.layOut(words, surface, &layouts);
     for (int column = 0; column < 5; ++column) {
         for (int row = 0; row < CardRows; ++row)
@@ -23,7 +23,7 @@ void drawCard(DrawSurface &surface, CardFace &face, SquareLayoutCache &layouts, 
 }
 
 void drawSheet(DrawSurface &surface, const SheetLayout &layout, SquareLayoutCache &layouts,
-               const SheetContent &content)
+               const SheetContent &content, const CardPhrases &phrases)
 {
     const SheetMargins &margins = layout.margins;
     surface.SetFontName(QString::fromLatin1(SheetFontName));
@@ -54,7 +54,7 @@ void drawSheet(DrawSurface &surface, const SheetLayout &layout, SquareLayoutCach
         for (int down = 0; down < CardsDown; ++down) {
             const double cardLeft = double(margins.left) + across * (5 * CellSize + CardGapX);
             const double cardTop = double(margins.top) + down * (6 * CellSize + CardGapY);
-            drawCard(surface, face, layouts, layout, content, cardLeft, cardTop);
+            drawCard(surface, face, layouts, layout, content, phrases, cardLeft, cardTop);
         }
     }
 }
@@ -65,7 +65,7 @@ QString drawSheet(SheetTarget &target, const SheetContent &content)
 {
     try {
         const SheetLayout layout = target.begin(content.header);
-        drawSheet(target.surface(), layout, target.squareLayouts(), content);
+        drawSheet(target.surface(), layout, target.squareLayouts(), content, target.cardPhrases(content.buzzwords));
         target.end();
         return {};
     } catch (const SurfaceError &error) {

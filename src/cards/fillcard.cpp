@@ -1,25 +1,10 @@
 #include "cards/fillcard.h"
+#include "cards/cardphrases.h"
 #include "list/buzzwordlist.h"
 
 #include <vector>
 
 namespace {
-
-// Is `text` acceptable at `position`? A text that shows nothing never is: it
-// would be a blank square. Position 1 takes any other text; later positions
-// refuse a text equal to one at positions 1 to `position`.
-bool acceptable(const CardWords &words, int position, const QString &text)
-{
-    if (!ShowsOnCard(text))
-        return false;
-    if (position == 1)
-        return true;
-    for (int p = 1; p <= position; ++p) {
-        if (words[p] == text)
-            return false;
-    }
-    return true;
-}
 
 // Drawing and refusing gives each acceptable entry the same chance; once
 // refusals pile up, drawing among the acceptable entries alone gives the same
@@ -38,36 +23,27 @@ CardRandom &cardRandom()
     return generator;
 }
 
-void FillCard(CardWords &words, const BuzzwordList &list, CardRandom &random)
+namespace {
+
+// The fill itself: `acceptable(entry)` tells whether an entry may take the
+// next position, `place(position, entry)` puts it there, `placeCentre()`
+// the centre's text.
+template<typename Acceptable, typename Place, typename PlaceCentre>
+void fill(int count, CardRandom &random, Acceptable acceptable, Place place, PlaceCentre placeCentre)
 {
-    words.clear();
-    const QStringList &entries = list.entries();
-    const int count = int(entries.size());
     if (count == 0)
         return;
     std::uniform_int_distribution<int> anyEntry(0, count - 1);
     std::vector<int> candidates;
-    // Entries already on the card: drawn again, they are refused without
-    // comparing texts. With few entries for the squares most draws are such
-    // repeats.
-    std::vector<bool> onCard(std::size_t(count), false);
-    const auto acceptableEntry = [&](int position, int entry) {
-        return !onCard[std::size_t(entry)] && acceptable(words, position, entries.at(entry));
-    };
-    const auto place = [&](int position, int entry) {
-        words[position] = entries.at(entry);
-        onCard[std::size_t(entry)] = true;
-    };
-
     for (int position = 1; position <= CardPositions; ++position) {
         if (position == CentrePosition) {
-            words[position] = QString::fromLatin1(CentreText);
+            placeCentre();
             continue;
         }
         bool placed = false;
         for (int draw = 0; draw < DrawsBeforeFallback && !placed; ++draw) {
             const int entry = anyEntry(random);
-            if (acceptableEntry(position, entry)) {
+            if (acceptable(entry)) {
                 place(position, entry);
                 placed = true;
             }
@@ -77,7 +53,7 @@ void FillCard(CardWords &words, const BuzzwordList &list, CardRandom &random)
 
         candidates.clear();
         for (int i = 0; i < count; ++i) {
-            if (acceptableEntry(position, i))
+            if (acceptable(i))
                 candidates.push_back(i);
         }
         if (candidates.empty())
@@ -85,4 +61,51 @@ void FillCard(CardWords &words, const BuzzwordList &list, CardRandom &random)
         std::uniform_int_distribution<std::size_t> pick(0, candidates.size() - 1);
         place(position, candidates[pick(random)]);
     }
+}
+
+} // namespace
+
+void FillCard(CardWords &words, const CardPhrases &phrases, CardRandom &random)
+{
+    words.clear();
+    const QStringList &entries = phrases.entries();
+    // The phrases on the card so far: an entry is refused by its phrase's
+    // number, never by comparing texts. With few entries for the squares most
+    // draws are such repeats.
+    std::vector<bool> onCard(std::size_t(phrases.phraseCount()), false);
+    fill(
+        int(entries.size()), random,
+        [&](int entry) {
+            const int phrase = phrases.phraseOf(entry);
+            return phrase >= 0 && !onCard[std::size_t(phrase)];
+        },
+        [&](int position, int entry) {
+            words[position] = entries.at(entry);
+            onCard[std::size_t(phrases.phraseOf(entry))] = true;
+        },
+        [&] {
+            words[CentrePosition] = QString::fromLatin1(CentreText);
+            onCard[std::size_t(phrases.centrePhrase())] = true;
+        });
+}
+
+void FillCard(CardWords &words, const BuzzwordList &list, CardRandom &random)
+{
+    // One card: only the entries drawn are looked at, however long the list.
+    words.clear();
+    const QStringList &entries = list.entries();
+    QStringList onCard; // the phrases on the card so far, as drawn
+    fill(
+        int(entries.size()), random,
+        [&](int entry) {
+            return ShowsOnCard(entries.at(entry)) && !onCard.contains(DrawnKey(entries.at(entry)));
+        },
+        [&](int position, int entry) {
+            words[position] = entries.at(entry);
+            onCard.append(DrawnKey(entries.at(entry)));
+        },
+        [&] {
+            words[CentrePosition] = QString::fromLatin1(CentreText);
+            onCard.append(DrawnKey(words[CentrePosition]));
+        });
 }

@@ -6,12 +6,15 @@
 
 int UsableBuzzwordCount(const BuzzwordList &list, int enough)
 {
-    const QString centre = QString::fromLatin1(CentreText);
+    const QString centre = DrawnKey(QString::fromLatin1(CentreText));
     QSet<QString> different;
     for (const QString &entry : list.entries()) {
-        if (!ShowsOnCard(entry) || entry == centre)
+        if (!ShowsOnCard(entry))
             continue;
-        different.insert(entry);
+        QString key = DrawnKey(entry);
+        if (key == centre)
+            continue;
+        different.insert(std::move(key));
         if (different.size() >= enough)
             break;
     }

@@ -1,9 +1,9 @@
 #pragma once
-// How many buzzwords a list really offers a card: the different texts that
-// show something (not empty, not only white space) and are not the centre's
-// hidden "Bite Me", compared exactly as the card filling compares them.
-// Repeats, a blank line or "Bite Me" count as entries of the list but can
-// never fill a square.
+// How many buzzwords a list really offers a card: the different phrases that
+// show something (ShowsOnCard) and are not the centre's hidden "Bite Me",
+// told apart as the card filling tells them apart (DrawnKey). Repeats
+// (" Synergy " beside "Synergy" too), a blank line or "Bite Me" count as
+// entries of the list but can never fill a square of their own.
 
 class BuzzwordList;
 

@@ -4,9 +4,12 @@
 // draws, and then tells it the sheet is done or has failed; what the target
 // does with that (send a page, start the next one, show a window) is its own.
 
+#include "cards/cardphrases.h"
 #include "cards/sheetlayout.h"
 #include "cards/squarefit.h"
 #include "cards/drawsurface.h"
+
+#include <optional>
 
 class SheetTarget
 {
@@ -26,7 +29,15 @@ public:
 
     // Square texts fitted on this target, kept while it draws its run of sheets.
     SquareLayoutCache &squareLayouts() { return m_squareLayouts; }
+    // The list's phrases as cards see them, worked out again only when the list has changed.
+    const CardPhrases &cardPhrases(const BuzzwordList &list)
+    {
+        if (!m_cardPhrases || !m_cardPhrases->isOf(list))
+            m_cardPhrases.emplace(list);
+        return *m_cardPhrases;
+    }
 
 private:
     SquareLayoutCache m_squareLayouts;
+    std::optional<CardPhrases> m_cardPhrases;
 };

@@ -1,6 +1,7 @@
 #include "cards/squarefit.h"
 #include "cards/drawsurface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -49,7 +50,7 @@ struct TrialLayout
     QList<SquareReach> reached; // beginnings found reaching the square
 };
 
-TrialLayout breakAt(const QString &text, double points, qsizetype maxLines, double widthPerChar,
+TrialLayout breakAt(const SquareText &text, double points, qsizetype maxLines, double widthPerChar,
                     const QList<SquareReach> &reachedSmaller, DrawSurface &surface)
 {
     SquareBreak broken = BreakSquareLines(text, surface, maxLines, widthPerChar, reachedSmaller);
@@ -105,12 +106,26 @@ void cutShort(SquareLayout &layout, qsizetype count, DrawSurface &surface)
 // One text being fitted: what every size tried shares.
 struct Fitting
 {
-    const QString &text; // printable
+    const SquareText &square; // printable
+    const QString &text;      // square's text
     DrawSurface &surface;
     double startPoints;
     double startWidth; // of the whole text at startPoints
-    double startSpace;
+    double startSpace; // the widest run dropped at a break, at startPoints
 };
+
+// The widest run of characters a break of the text drops, in the current
+// font: a space, or the spaces of other kinds before a break (most texts
+// drop ASCII spaces alone, and no more is measured for them).
+double widestDropped(const SquareText &square, DrawSurface &surface)
+{
+    double widest = surface.TextWidth(QStringLiteral(" "));
+    for (const LineEnd &end : square.ends()) {
+        if (!end.space && end.next > end.end)
+            widest = std::max(widest, surface.TextWidth(square.text().mid(end.end, end.next - end.end)));
+    }
+    return widest;
+}
 
 // A size before any line is broken at it.
 struct SizeRoom
@@ -154,7 +169,7 @@ SizeTried tryAt(const Fitting &fitting, const SizeRoom &room, const QList<Square
     const double widthPerChar =
         fitting.text.isEmpty() ? 0 : fitting.startWidth * shrink / double(fitting.text.size());
     SizeTried tried;
-    tried.trial = breakAt(fitting.text, room.points, room.most < 0 ? -1 : room.most + 1, widthPerChar,
+    tried.trial = breakAt(fitting.square, room.points, room.most < 0 ? -1 : room.most + 1, widthPerChar,
                           reachedSmaller, fitting.surface);
     // A word too wide for the square is kept whole in a smaller font
     // where one down to SmallestWholeWordPoints holds it.
@@ -194,21 +209,26 @@ bool looksToFit(const Fitting &fitting, double points, qsizetype lines)
     if (text.isEmpty())
         return true;
     const double widthPerChar = fitting.startWidth * points / fitting.startPoints / double(text.size());
+    const auto fits = [&](qsizetype start, qsizetype end) { return double(end - start) * widthPerChar < CellSize - 0.5; };
+    const QList<LineEnd> &ends = fitting.square.ends();
     qsizetype start = 0;
+    qsizetype k = 0;
     for (qsizetype line = 1; line <= lines; ++line) {
-        qsizetype end = -1;
-        for (qsizetype c = start; c <= text.size(); ++c) {
-            if (c < text.size() && text.at(c) != u' ')
-                continue;
-            if (double(c - start) * widthPerChar >= CellSize - 0.5)
-                break;
-            end = c;
-        }
-        if (end == text.size())
+        if (fits(start, text.size()))
             return true;
-        if (end < 0)
+        // The last break that fits: the one before the first too wide.
+        qsizetype next = -1;
+        for (; k < ends.size(); ++k) {
+            const LineEnd &end = ends.at(k);
+            if (end.next <= start || (!end.space && end.end <= start))
+                continue;
+            if (!fits(start, end.end))
+                break;
+            next = end.next;
+        }
+        if (next < 0)
             return false; // a word too wide: it would be cut
-        start = end + 1;
+        start = next;
     }
     return false;
 }
@@ -232,7 +252,7 @@ std::optional<TrialLayout> searchWholeWordSizes(const Fitting &fitting, const QL
     qsizetype wholeWord = 0;
     while (wholeWord < sizes.size() && sizes.at(wholeWord) - FontStepPoints >= SmallestWholeWordPoints)
         ++wholeWord;
-    if (wholeWord < 2 || !WidthsGrowWithLength(fitting.text))
+    if (wholeWord < 2 || !fitting.square.widthsGrow())
         return std::nullopt;
     // A text that looks to fit the first size is tried there first, as always.
     const SizeRoom first = roomAt(fitting, sizes.at(0), false);
@@ -309,10 +329,10 @@ bool FitsSquare(const SquareLayout &layout)
 
 SquareLayout FitSquareText(const QString &text, DrawSurface &surface)
 {
-    const QString printable = PrintableText(text);
+    const SquareText square(PrintableText(text));
     const SizeKeeper keeper(surface);
-    const Fitting fitting{printable, surface, keeper.points(), surface.TextWidth(printable),
-                          surface.TextWidth(QStringLiteral(" "))};
+    const Fitting fitting{square, square.text(), surface, keeper.points(), surface.TextWidth(square.text()),
+                          widestDropped(square, surface)};
     // From the surface's size down to the smallest, in half points.
     QList<double> sizes;
     for (double points = keeper.points();; points -= FontStepPoints) {

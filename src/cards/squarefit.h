@@ -2,8 +2,8 @@
 // Fitting text into the room it has on a sheet. A square's lines that are too
 // many for the square's height are set in a smaller font, half a point at a
 // time, and cut short with "…" when even the smallest font is not enough; a
-// word too wide for the square is set smaller the same way, down to 6 points,
-// before it is cut across lines; a
+// word (the part between two places a line may end) too wide for the square
+// is set smaller the same way, down to 6 points, before it is cut across lines; a
 // header or footer line wider than the page shrinks the same way. Text that
 // fits is laid out exactly as it always was.
 

@@ -1,6 +1,8 @@
 #include "cards/squaretext.h"
 #include "cards/drawsurface.h"
 
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
 #include <cmath>
 
@@ -36,14 +38,25 @@ namespace {
 // A width fits the space test when it rounds below the square: below 999.5.
 constexpr double RoundedFit = CellSize - 0.5;
 
+// A piece of a line after the direction controls the line opens with.
+QString afterOpened(const QString &opened, QStringView piece)
+{
+    QString line;
+    line.reserve(opened.size() + piece.size());
+    line.append(opened);
+    line.append(piece);
+    return line;
+}
+
 // The length of the shortest beginning of `text` at least `limit` wide, or
 // text.size() + 1 when the whole text stays narrower. Widths grow with
 // length, so this finds where the line-breaking rules switch from "fits" to
 // "too wide" without measuring a long text over and over: probes double
-// from a short beginning, then a binary search narrows down.
-qsizetype shortestReaching(QStringView text, double limit, DrawSurface &surface)
+// from a short beginning, then a binary search narrows down. Each beginning
+// is measured after `opened`, the direction controls its line starts with.
+qsizetype shortestReaching(const QString &opened, QStringView text, double limit, DrawSurface &surface)
 {
-    const auto width = [&](qsizetype length) { return surface.TextWidth(text.left(length).toString()); };
+    const auto width = [&](qsizetype length) { return surface.TextWidth(afterOpened(opened, text.left(length))); };
     qsizetype below = 0; // a length known to stay narrower than the limit
     qsizetype probe = 16;
     for (;;) {
@@ -110,33 +123,59 @@ qsizetype lastNarrower(qsizetype count, qsizetype guess, Narrower narrower)
     return yes;
 }
 
-// Each line is the longest part before a space that fits, spaces tried from
-// the right; the space at the break is dropped. With no such space the line
-// is the longest beginning narrower than the square (at least one character,
-// so breaking always moves on).
+// May a line starting at `offset` end at `end`? Only a space gives an empty
+// line (the one before a leading space); other breaks need something before them.
+bool endsLine(const LineEnd &end, qsizetype offset)
+{
+    return end.next > offset && (end.space || end.end > offset);
+}
+
+// Each line is the longest part before a break that fits, breaks tried from
+// the right. With no such break the line is the longest beginning narrower
+// than the square (at least one character, so breaking always moves on).
 //
 // The lines of any text: the beginning that first reaches the square is
 // found by measuring beginnings of every length.
-SquareBreak breakByLength(const QString &text, DrawSurface &surface, qsizetype maxLines)
+SquareBreak breakByLength(const SquareText &square, DrawSurface &surface, qsizetype maxLines)
 {
+    const QString &text = square.text();
+    const QList<LineEnd> &ends = square.ends();
     SquareBreak result;
     qsizetype offset = 0;
+    qsizetype firstEnd = 0; // the first break past the line's start
     while (offset < text.size() && (maxLines < 0 || result.lines.size() < maxLines)) {
+        const QString opened = square.openDirections(offset);
         const QStringView rest = QStringView(text).mid(offset);
-        const qsizetype reach = shortestReaching(rest, RoundedFit, surface);
+        const qsizetype reach = shortestReaching(opened, rest, RoundedFit, surface);
         if (reach > rest.size()) {
-            result.lines.append(rest.toString());
+            result.lines.append(afterOpened(opened, rest));
             break;
         }
-        const int space = LastInStr(rest.left(reach).toString(), u" "_s, int(reach));
-        if (space > 0) {
-            result.lines.append(rest.left(space - 1).toString());
-            offset += space;
-            continue;
+        while (firstEnd < ends.size() && ends.at(firstEnd).next <= offset)
+            ++firstEnd;
+        // The breaks before the first beginning that reaches the square, from the right.
+        qsizetype past = firstEnd;
+        while (past < ends.size() && ends.at(past).end - offset < reach)
+            ++past;
+        bool broken = false;
+        for (qsizetype k = past - 1; k >= firstEnd && !broken; --k) {
+            const LineEnd &end = ends.at(k);
+            if (!endsLine(end, offset))
+                continue;
+            QString line = afterOpened(opened, rest.left(end.end - offset));
+            // The hyphen drawn at a soft hyphen may take the line past the square.
+            if (end.hyphen && surface.TextWidth(line += u'-') >= RoundedFit)
+                continue;
+            result.lines.append(line);
+            offset = end.next;
+            broken = true;
         }
-        const qsizetype length = std::max<qsizetype>(1, shortestReaching(rest, CellSize, surface) - 1);
+        if (broken)
+            continue;
+        qsizetype length = std::max<qsizetype>(1, shortestReaching(opened, rest, CellSize, surface) - 1);
+        length = square.cutBefore(offset, offset + length) - offset;
         result.cutWord = true;
-        result.lines.append(rest.left(length).toString());
+        result.lines.append(afterOpened(opened, rest.left(length)));
         offset += length;
     }
     result.widths.fill(-1, result.lines.size());
@@ -144,29 +183,40 @@ SquareBreak breakByLength(const QString &text, DrawSurface &surface, qsizetype m
 }
 
 // The same lines where widths grow with length. A line then ends at the
-// whole rest or at the last space before the first beginning that reaches
-// the square, and the beginnings ending at the rest's spaces and at its end
+// whole rest or at the last break before the first beginning that reaches
+// the square, and the beginnings ending at the rest's breaks and at its end
 // fit up to some point and not after it: the line is found among those ends
 // alone, starting where the characters' typical width puts it. Most lines
 // take two measurements, and the one that fits is the line's own width.
-SquareBreak breakAtEnds(const QString &text, DrawSurface &surface, qsizetype maxLines, double widthPerChar,
+// (Such a text holds no soft hyphen and no direction control: their lines
+// are beginnings of the rest as they stand.)
+SquareBreak breakAtEnds(const SquareText &square, DrawSurface &surface, qsizetype maxLines, double widthPerChar,
                         const QList<SquareReach> &reachedSmaller)
 {
+    const QString &text = square.text();
+    const QList<LineEnd> &breaks = square.ends();
     SquareBreak result;
     // A guess from the whole text's width beats one from the last beginning
     // measured, whose few words may be wider or narrower than the rest.
     const bool refineGuess = !(widthPerChar > 0);
     if (refineGuess)
         widthPerChar = 0.45 * surface.TextHeight(QString()); // about half an em; each measurement refines it
-    QList<qsizetype> ends; // where a line of the rest may end: its spaces, then its end
-    QList<double> widths;  // of the rest up to each end, once measured
+    QList<qsizetype> ends;  // where a line of the rest may end: its breaks, then its end
+    QList<qsizetype> nexts; // where the next line then starts, from the rest's start
+    QList<double> widths;   // of the rest up to each end, once measured
     qsizetype offset = 0;
+    qsizetype firstBreak = 0; // the first break past the line's start
     while (offset < text.size() && (maxLines < 0 || result.lines.size() < maxLines)) {
         const QStringView rest = QStringView(text).mid(offset);
         ends.clear();
-        for (qsizetype i = 0; i < rest.size(); ++i) {
-            if (rest.at(i) == u' ')
-                ends.append(i);
+        nexts.clear();
+        while (firstBreak < breaks.size() && breaks.at(firstBreak).next <= offset)
+            ++firstBreak;
+        for (qsizetype k = firstBreak; k < breaks.size(); ++k) {
+            if (endsLine(breaks.at(k), offset)) {
+                ends.append(breaks.at(k).end - offset);
+                nexts.append(breaks.at(k).next - offset);
+            }
         }
         ends.append(rest.size());
         widths.fill(-1, ends.size());
@@ -207,19 +257,46 @@ SquareBreak breakAtEnds(const QString &text, DrawSurface &surface, qsizetype max
             break;
         }
         if (last >= 0) {
-            const qsizetype length = ends.at(last);
-            result.lines.append(rest.left(length).toString());
+            result.lines.append(rest.left(ends.at(last)).toString());
             result.widths.append(widths.at(last)); // -1 for the empty line before a leading space
-            offset += length + 1;
+            offset += nexts.at(last);
             continue;
         }
-        const qsizetype length = std::max<qsizetype>(1, shortestReaching(rest, CellSize, surface) - 1);
+        qsizetype length = std::max<qsizetype>(1, shortestReaching(QString(), rest, CellSize, surface) - 1);
+        length = square.cutBefore(offset, offset + length) - offset;
         result.cutWord = true;
         result.lines.append(rest.left(length).toString());
         result.widths.append(-1);
         offset += length;
     }
     return result;
+}
+
+bool isDirectionOpener(char16_t c)
+{
+    return (c >= 0x202A && c <= 0x202E && c != 0x202C) || (c >= 0x2066 && c <= 0x2068);
+}
+
+bool isDirectionControl(char16_t c)
+{
+    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+// Dropped where a line ends at a break other than an ASCII space: spaces of
+// other kinds (the ideographic space) and the zero-width space show nothing there.
+bool droppedAtBreak(QChar c)
+{
+    return c != u' ' && (c.isSpace() || c == u'\u200B');
+}
+
+// Letters and digits of ASCII give no break among themselves: a text of
+// them and spaces breaks only at its spaces, without asking the rules.
+bool breaksOnlyAtSpaces(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == u' ' || (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
+    });
 }
 
 } // namespace
@@ -257,12 +334,94 @@ bool WidthsGrowWithLength(QStringView text)
     return true;
 }
 
+SquareText::SquareText(const QString &text)
+    : m_text(text), m_widthsGrow(WidthsGrowWithLength(text))
+{
+    for (const QChar c : text) {
+        m_ascii = m_ascii && c.unicode() < 0x80;
+        m_steersDirection = m_steersDirection || isDirectionControl(c.unicode());
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u' ')
+            m_ends.append({i, i + 1, true, false});
+    }
+    if (breaksOnlyAtSpaces(text))
+        return;
+    QList<LineEnd> spaces;
+    spaces.swap(m_ends);
+    qsizetype space = 0;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < text.size(); at = finder.toNextBoundary()) {
+        // The breaks at ASCII spaces are the ones above: each space one.
+        while (space < spaces.size() && spaces.at(space).next <= at)
+            m_ends.append(spaces.at(space++));
+        if (text.at(at - 1) == u' ')
+            continue;
+        LineEnd end{at, at, false, text.at(at - 1) == u'\u00AD'};
+        if (end.hyphen) {
+            end.end = at - 1;
+        } else {
+            while (end.end > 0 && droppedAtBreak(text.at(end.end - 1)))
+                --end.end;
+        }
+        if (!m_ends.isEmpty())
+            end.end = std::max(end.end, m_ends.last().end);
+        m_ends.append(end);
+    }
+    while (space < spaces.size())
+        m_ends.append(spaces.at(space++));
+}
+
+QString SquareText::openDirections(qsizetype position) const
+{
+    if (!m_steersDirection)
+        return {};
+    // Embeddings and overrides end at a PDF, isolates at a PDI, which also
+    // ends whatever was opened inside the isolate.
+    QString open;
+    for (qsizetype i = 0; i < position; ++i) {
+        const char16_t c = m_text.at(i).unicode();
+        if (isDirectionOpener(c)) {
+            open.append(QChar(c));
+        } else if (c == 0x202C) {
+            if (!open.isEmpty() && open.back().unicode() >= 0x202A && open.back().unicode() <= 0x202E)
+                open.chop(1);
+        } else if (c == 0x2069) {
+            const qsizetype isolate = std::max({open.lastIndexOf(QChar(0x2066)), open.lastIndexOf(QChar(0x2067)),
+                                                open.lastIndexOf(QChar(0x2068))});
+            if (isolate >= 0)
+                open.truncate(isolate);
+        }
+    }
+    return open;
+}
+
+qsizetype SquareText::cutBefore(qsizetype from, qsizetype position) const
+{
+    if (m_ascii)
+        return position;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, m_text);
+    graphemes.setPosition(position);
+    qsizetype cut = graphemes.isAtBoundary() ? position : graphemes.toPreviousBoundary();
+    if (cut <= from) {
+        graphemes.setPosition(from);
+        cut = graphemes.toNextBoundary();
+    }
+    return cut > from ? cut : position;
+}
+
+SquareBreak BreakSquareLines(const SquareText &text, DrawSurface &surface, qsizetype maxLines, double widthPerChar,
+                             const QList<SquareReach> &reachedSmaller)
+{
+    if (text.widthsGrow())
+        return breakAtEnds(text, surface, maxLines, widthPerChar, reachedSmaller);
+    return breakByLength(text, surface, maxLines);
+}
+
 SquareBreak BreakSquareLines(const QString &text, DrawSurface &surface, qsizetype maxLines, double widthPerChar,
                              const QList<SquareReach> &reachedSmaller)
 {
-    if (WidthsGrowWithLength(text))
-        return breakAtEnds(text, surface, maxLines, widthPerChar, reachedSmaller);
-    return breakByLength(text, surface, maxLines);
+    return BreakSquareLines(SquareText(text), surface, maxLines, widthPerChar, reachedSmaller);
 }
 
 QStringList SquareLines(const QString &text, DrawSurface &surface, qsizetype maxLines, bool *cutWord)

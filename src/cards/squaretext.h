@@ -1,6 +1,8 @@
 #pragma once
 // Square text: breaking one square's text into centred lines narrower than
-// the square, preferring breaks at spaces.
+// the square, at its spaces and wherever else its languages allow a line to
+// end (after a hyphen or slash, between ideographs, between Thai words, at a
+// soft hyphen or zero-width space), never inside a word when a break fits.
 
 #include <QList>
 #include <QString>
@@ -14,6 +16,51 @@ inline constexpr double LineSpacing = 1.1;
 // 1-based position of the last occurrence of `find` in `text` starting at or
 // before `limit`; 0 when there is none or `limit` is below 1.
 int LastInStr(const QString &text, const QString &find, int limit);
+
+// Where a line of a square's text may end: the line holds the text from its
+// start up to `end`, followed by "-" when `hyphen`, and the next line starts
+// at `next`. At an ASCII space the one space is dropped and the empty line
+// before a leading space counts; at other breaks spaces of other kinds and
+// zero-width spaces just before the break are dropped, a hyphen or slash
+// stays, and a soft hyphen is drawn as "-".
+struct LineEnd
+{
+    qsizetype end = 0;
+    qsizetype next = 0;
+    bool space = false;  // at an ASCII space
+    bool hyphen = false; // at a soft hyphen
+};
+
+// A square's text with the places its lines may end, found once for every
+// font size it is tried at: every ASCII space, and the line-break
+// opportunities of the Unicode line-breaking rules (no break at a no-break
+// space or word joiner).
+class SquareText
+{
+public:
+    explicit SquareText(const QString &text);
+
+    const QString &text() const { return m_text; }
+    // In order, the text's own end not among them.
+    const QList<LineEnd> &ends() const { return m_ends; }
+    // WidthsGrowWithLength of the text.
+    bool widthsGrow() const { return m_widthsGrow; }
+    // The direction embeddings, overrides and isolates opened before `position`
+    // and still in effect there, in the order they were opened: a line
+    // starting there opens them again, since each line is drawn on its own.
+    QString openDirections(qsizetype position) const;
+    // Where the text may be cut inside a word: at or before `position`, at the
+    // start of a character as the reader sees it (a surrogate pair, a letter
+    // and its marks stay together), but at least one such character after `from`.
+    qsizetype cutBefore(qsizetype from, qsizetype position) const;
+
+private:
+    QString m_text;
+    QList<LineEnd> m_ends;
+    bool m_widthsGrow = true;
+    bool m_ascii = true;
+    bool m_steersDirection = false;
+};
 
 // The lines of one square, in the surface's current font; with `maxLines` of
 // 0 or more, breaking stops after that many lines. When `cutWord` is given it
@@ -58,6 +105,8 @@ struct SquareBreak
     // beginning found reaching the square (met or passed on).
     QList<SquareReach> reached;
 };
+SquareBreak BreakSquareLines(const SquareText &text, DrawSurface &surface, qsizetype maxLines = -1,
+                             double widthPerChar = 0, const QList<SquareReach> &reachedSmaller = {});
 SquareBreak BreakSquareLines(const QString &text, DrawSurface &surface, qsizetype maxLines = -1,
                              double widthPerChar = 0, const QList<SquareReach> &reachedSmaller = {});
 

@@ -5,6 +5,7 @@
 #include "output/pdfdestination.h"
 #include "cards/drawsheet.h"
 #include "forms/artpixmap.h"
+#include "forms/blankentrydelegate.h"
 #include "forms/centerform.h"
 #include "forms/centeragain.h"
 #include "forms/enterpressesbutton.h"
@@ -289,6 +290,7 @@ void frmMain::buildBuzzwordsTab(QWidget *page)
 
     lstBuzzwords = named(new QListView(page), "lstBuzzwords");
     lstBuzzwords->setModel(&m_buzzwords);
+    lstBuzzwords->setItemDelegate(new BlankEntryDelegate(m_buzzwords, lstBuzzwords));
     lstBuzzwords->setSelectionMode(QAbstractItemView::SingleSelection);
     lstBuzzwords->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstBuzzwords->setUniformItemSizes(true); // long lists lay out at once

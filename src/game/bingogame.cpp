@@ -9,27 +9,22 @@
 
 std::variant<BingoGame, ShortPhraseList> BingoGame::Deal(const QStringList &phrases, CardRandom &random)
 {
-    auto snapshot = std::make_unique<BuzzwordList>();
-    snapshot->ReplaceAll(phrases);
-    const int usable = UsableBuzzwordCount(*snapshot);
+    BuzzwordList snapshot;
+    snapshot.ReplaceAll(phrases);
+    const int usable = UsableBuzzwordCount(snapshot);
     if (usable < MinimumBuzzwords)
         return ShortPhraseList{usable};
-    return BingoGame(std::move(snapshot), random);
+    return BingoGame(CardPhrases(snapshot), random);
 }
 
-BingoGame::BingoGame(std::unique_ptr<BuzzwordList> phrases, CardRandom &random)
-    : m_phrases(std::move(phrases)), m_random(&random)
+BingoGame::BingoGame(CardPhrases phrases, CardRandom &random) : m_phrases(std::move(phrases)), m_random(&random)
 {
 }
-
-BingoGame::BingoGame(BingoGame &&) noexcept = default;
-BingoGame &BingoGame::operator=(BingoGame &&) noexcept = default;
-BingoGame::~BingoGame() = default;
 
 CardWords BingoGame::dealCard()
 {
     CardWords card;
-    FillCard(card, *m_phrases, *m_random);
+    FillCard(card, m_phrases, *m_random);
     return card;
 }
 

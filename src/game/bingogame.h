@@ -10,6 +10,7 @@
 // game decides, and everything here is tested as tables.
 
 #include "cards/bingolines.h"
+#include "cards/cardphrases.h"
 #include "cards/cardwords.h"
 #include "cards/fillcard.h"
 
@@ -20,11 +21,8 @@
 #include <QString>
 #include <QStringList>
 #include <map>
-#include <memory>
 #include <optional>
 #include <variant>
-
-class BuzzwordList;
 
 // The most players one game takes: a large meeting, well within what one
 // host's window can list and one server can serve.
@@ -71,9 +69,6 @@ public:
     // cannot fill a card.
     static std::variant<BingoGame, ShortPhraseList> Deal(const QStringList &phrases,
                                                          CardRandom &random = cardRandom());
-    BingoGame(BingoGame &&) noexcept;
-    BingoGame &operator=(BingoGame &&) noexcept;
-    ~BingoGame();
 
     enum class JoinRefusal { NoName, Full, Ended };
     std::variant<PlayerId, JoinRefusal> join(const QString &typedName);
@@ -110,10 +105,10 @@ public:
     const QList<BingoCall> &calls() const { return m_calls; }
 
 private:
-    BingoGame(std::unique_ptr<BuzzwordList> phrases, CardRandom &random);
+    BingoGame(CardPhrases phrases, CardRandom &random);
     CardWords dealCard();
 
-    std::unique_ptr<BuzzwordList> m_phrases;
+    CardPhrases m_phrases; // the list as it was dealt from, told apart as cards show it
     CardRandom *m_random = nullptr;
     std::map<PlayerId, GamePlayer> m_players; // ids grow with joining: join order
     QHash<QByteArray, PlayerId> m_byToken;

@@ -1,5 +1,6 @@
 // Card filling: 24 different entries around the centre, each acceptable
 // entry equally likely, and a fill that always ends.
+#include "cards/cardphrases.h"
 #include "cards/fillcard.h"
 #include "list/buzzwordlist.h"
 
@@ -35,6 +36,9 @@ private slots:
     void positionsMapColumnByColumn();
     void twentyFourTextsEachOnce();
     void repeatsNeverTwiceOnACard();
+    void samePhraseAsDrawnNeverTwice_data();
+    void samePhraseAsDrawnNeverTwice();
+    void phrasesFollowTheList();
     void blankTextsNeverAndBiteMeOnlyBeforeCentre();
     void caseMakesDifferentTexts();
     void everyEntryEquallyLikely();
@@ -92,7 +96,8 @@ void tst_FillCard::blankTextsNeverAndBiteMeOnlyBeforeCentre()
     BuzzwordList list(QLocale::c());
     QStringList entries = numbered(24);
     // Texts that show nothing: they would be blank squares.
-    entries << QString() << u" "_s << u"   "_s << u"\t \u00a0"_s << u"\u3000"_s << QString::fromLatin1(CentreText);
+    entries << QString() << u" "_s << u"   "_s << u"\t \u00a0"_s << u"\u3000"_s << u"\u200B"_s << u"\u2060"_s
+            << u"\u00AD"_s << u"\u200E\u200F"_s << u"\uFEFF"_s << QString::fromLatin1(CentreText) << u" Bite  Me "_s;
     list.ReplaceAll(entries);
     CardRandom random(3);
     CardWords words;
@@ -101,13 +106,78 @@ void tst_FillCard::blankTextsNeverAndBiteMeOnlyBeforeCentre()
         FillCard(words, list, random);
         for (int p = 1; p <= CardPositions; ++p) {
             QVERIFY2(ShowsOnCard(words[p]), qPrintable(u"card %1: \"%2\" at %3"_s.arg(card).arg(words[p]).arg(p)));
-            if (words[p] == QLatin1StringView(CentreText) && p != CentrePosition) {
+            if (DrawnKey(words[p]) == QLatin1StringView(CentreText) && p != CentrePosition) {
                 QVERIFY2(p < CentrePosition, qPrintable(u"Bite Me at %1"_s.arg(p)));
                 ++biteMeSeen;
             }
         }
     }
     QVERIFY(biteMeSeen > 0);
+}
+
+void tst_FillCard::samePhraseAsDrawnNeverTwice_data()
+{
+    QTest::addColumn<bool>("phrasesOnce");
+    QTest::newRow("entries looked at as drawn") << false;
+    QTest::newRow("phrases worked out once for the run") << true;
+}
+
+// Entries that look the same in a square are one phrase: at most one of
+// them is on a card, and each has its chance of being that one.
+void tst_FillCard::samePhraseAsDrawnNeverTwice()
+{
+    QFETCH(bool, phrasesOnce);
+    BuzzwordList list(QLocale::c());
+    QStringList entries = numbered(22);
+    const QList<QStringList> alike{{u"Synergy"_s, u" Synergy "_s, u"Syn\u200Bergy"_s, u"Synergy\u00A0"_s},
+                                   {u"Caf\u00E9"_s, u"Cafe\u0301"_s},
+                                   {u"Paradigm shift"_s, u"Paradigm\u3000 shift"_s}};
+    for (const QStringList &same : alike)
+        entries << same;
+    entries << QString() << u"\u200B"_s << u" Bite  Me"_s;
+    list.ReplaceAll(entries);
+    const CardPhrases phrases(list);
+    CardRandom random(8);
+    CardWords words;
+    QSet<QString> seen;
+    for (int card = 0; card < 500; ++card) {
+        if (phrasesOnce)
+            FillCard(words, phrases, random);
+        else
+            FillCard(words, list, random);
+        for (int p = CentrePosition + 1; p <= CardPositions; ++p)
+            QVERIFY2(words[p] != u" Bite  Me"_s, qPrintable(u"Bite Me again at %1"_s.arg(p)));
+        for (int p = 1; p <= CardPositions; ++p)
+            QVERIFY2(ShowsOnCard(words[p]), qPrintable(u"blank at %1"_s.arg(p)));
+        const QStringList texts = cardTexts(words);
+        for (const QStringList &same : alike) {
+            const auto shown = std::count_if(texts.cbegin(), texts.cend(), [&](const QString &t) { return same.contains(t); });
+            QVERIFY2(shown <= 1, qPrintable(u"card %1: %2"_s.arg(card).arg(texts.join(u'|'))));
+        }
+        seen.unite(QSet<QString>(texts.cbegin(), texts.cend()));
+    }
+    for (const QStringList &same : alike) {
+        for (const QString &text : same)
+            QVERIFY2(seen.contains(text), qPrintable(text));
+    }
+}
+
+// Phrases worked out for a run of cards hold until the list changes.
+void tst_FillCard::phrasesFollowTheList()
+{
+    BuzzwordList list(QLocale::c());
+    list.ReplaceAll(numbered(24));
+    const CardPhrases before(list);
+    QVERIFY(before.isOf(list));
+    list.AddItem(u"w001 "_s);
+    QVERIFY(!before.isOf(list));
+    const CardPhrases after(list);
+    QVERIFY(after.isOf(list));
+    QCOMPARE(after.phraseOf(int(list.entries().indexOf(u"w001 "_s))), after.phraseOf(int(list.entries().indexOf(u"w001"_s))));
+    list.RemoveItem(0);
+    QVERIFY(!after.isOf(list));
+    list.ReplaceAll(numbered(24));
+    QVERIFY(!after.isOf(list));
 }
 
 void tst_FillCard::caseMakesDifferentTexts()
@@ -166,6 +236,12 @@ void tst_FillCard::tooFewUsableTextsEndWithEmpties_data()
     // Texts that show nothing take no position.
     QTest::newRow("23 texts and two blank ones") << withBlanks << 23 << 23;
     QTest::newRow("only blank texts") << QStringList{QString(), u" "_s, u"\t"_s} << 0 << 0;
+    QStringList invisible = numbered(23);
+    invisible << u"\u200B"_s << u"\u2060\u00AD"_s << u"\u200E\uFEFF"_s;
+    QTest::newRow("23 texts and invisible ones") << invisible << 23 << 23;
+    QStringList spaced = numbered(23);
+    spaced << u" w001 "_s << u"w002\u200B"_s;
+    QTest::newRow("23 phrases, two of them spaced again") << spaced << 23 << 23;
 }
 
 void tst_FillCard::tooFewUsableTextsEndWithEmpties()

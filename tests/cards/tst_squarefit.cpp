@@ -58,13 +58,37 @@ void tst_SquareFit::squareText_data()
     QTest::newRow("word whole at 7 points") << u"Go Abcdefghijk now"_s << 7.0
                                             << QStringList{u"Go"_s, u"Abcdefghijk"_s, u"now"_s};
     QTest::newRow("word whole at 6 points") << u"Abcdefghijklm"_s << 6.0 << QStringList{u"Abcdefghijklm"_s};
-    QTest::newRow("hyphenated word whole at 7 points") << u"Custom-fits"_s << 7.0 << QStringList{u"Custom-fits"_s};
-    // Thai runs its words together without spaces: a run is one word.
-    QTest::newRow("Thai whole at 6.5 points") << u"\u0E1B\u0E23\u0E30\u0E0A\u0E38\u0E21\u0E2D\u0E2D\u0E19\u0E44\u0E25\u0E19"_s
-                                              << 6.5 << QStringList{u"\u0E1B\u0E23\u0E30\u0E0A\u0E38\u0E21\u0E2D\u0E2D\u0E19\u0E44\u0E25\u0E19"_s};
+    // A line may end after a hyphen, so a hyphenated word needs no smaller font.
+    QTest::newRow("hyphenated word broken after its hyphen") << u"Custom-fits"_s << 8.0
+                                                             << QStringList{u"Custom-"_s, u"fits"_s};
+    // Thai runs its words together without spaces; lines break between its words.
+    QTest::newRow("Thai broken between words")
+        << u"\u0E1B\u0E23\u0E30\u0E0A\u0E38\u0E21\u0E2D\u0E2D\u0E19\u0E44\u0E25\u0E19\u0E4C"_s << 8.0
+        << QStringList{u"\u0E1B\u0E23\u0E30\u0E0A\u0E38\u0E21"_s, u"\u0E2D\u0E2D\u0E19\u0E44\u0E25\u0E19\u0E4C"_s};
     // Only a word too wide even at 6 points is cut, at 6 points.
-    QTest::newRow("word cut at 6 points") << u"Customer-centricity"_s << 6.0
-                                          << QStringList{u"Customer-cent"_s, u"ricity"_s};
+    QTest::newRow("word cut at 6 points") << u"Customercentricity"_s << 6.0
+                                          << QStringList{u"Customercentr"_s, u"icity"_s};
+    // A part between breaks is a word: "centricity" is whole at 7.5 points.
+    QTest::newRow("hyphenated part whole at 7.5 points") << u"Customer-centricity"_s << 7.5
+                                                         << QStringList{u"Customer-"_s, u"centricity"_s};
+    QTest::newRow("hyphens") << u"Business-to-business"_s << 8.0
+                             << QStringList{u"Business-"_s, u"to-"_s, u"business"_s};
+    QTest::newRow("hyphens and a slash") << u"Plug-and-play/best-of-breed"_s << 8.0
+                                         << QStringList{u"Plug-and-"_s, u"play/"_s, u"best-of-"_s, u"breed"_s};
+    QTest::newRow("slashes, a part whole at 7.5 points") << u"slash/separated/words"_s << 7.5
+                                                         << QStringList{u"slash/"_s, u"separated/"_s, u"words"_s};
+    QTest::newRow("ideographic space not drawn at the break") << u"ideographic\u3000space"_s << 7.0
+                                                              << QStringList{u"ideographic"_s, u"space"_s};
+    QTest::newRow("zero-width spaces") << u"zero\u200Bwidth\u200Bspaces"_s << 8.0
+                                       << QStringList{u"zero"_s, u"width"_s, u"spaces"_s};
+    QTest::newRow("soft hyphens drawn where broken") << u"Inter\u00ADopera\u00ADbility"_s << 8.0
+                                                     << QStringList{u"Inter-"_s, u"opera-"_s, u"bility"_s};
+    QTest::newRow("between ideographs")
+        << u"\u4E00\u4E8C\u4E09\u56DB\u4E94\u516D\u4E03\u516B\u4E5D\u5341\u767E\u5343"_s << 8.0
+        << QStringList{u"\u4E00\u4E8C\u4E09\u56DB\u4E94\u516D\u4E03\u516B\u4E5D"_s, u"\u5341\u767E\u5343"_s};
+    // Each line is drawn on its own: the override goes on after the break.
+    QTest::newRow("right-to-left override on both lines") << u"\u202Eleverage synergy\u202C"_s << 8.0
+                                                          << QStringList{u"\u202Eleverage"_s, u"\u202Esynergy\u202C"_s};
     // A word that shrinks the square shrinks all of it; the other lines break as before.
     QTest::newRow("long word among short ones") << u"aa bb Abcdefghij cc dd"_s << 7.5
                                                 << QStringList{u"aa bb"_s, u"Abcdefghij"_s, u"cc dd"_s};

@@ -92,6 +92,36 @@ void tst_SquareText::breaking_data()
         << u" abcdefghijk"_s << QStringList{QString(), u"abcdefghi"_s, u"jk"_s};
     QTest::newRow("only one space dropped")
         << u"abcdefgh  ijklmnop"_s << QStringList{u"abcdefgh "_s, u"ijklmnop"_s};
+
+    // Breaks other than ASCII spaces: the hyphen or slash stays, a space of
+    // another kind or a zero-width space goes, a soft hyphen shows as "-".
+    QTest::newRow("after hyphens") << u"Business-to-business"_s
+                                   << QStringList{u"Business-"_s, u"to-"_s, u"business"_s};
+    QTest::newRow("after slashes") << u"slashed/separate/words"_s
+                                   << QStringList{u"slashed/"_s, u"separate/"_s, u"words"_s};
+    QTest::newRow("no break before a digit") << u"abcdefg-12"_s << QStringList{u"abcdefg-1"_s, u"2"_s};
+    QTest::newRow("ideographic space") << u"ideograph\u3000space"_s << QStringList{u"ideograph"_s, u"space"_s};
+    QTest::newRow("zero-width spaces") << u"zero\u200Bwidth\u200Bspaces"_s
+                                       << QStringList{u"zero"_s, u"width"_s, u"spaces"_s};
+    QTest::newRow("soft hyphens") << u"Inter\u00ADopera\u00ADbility"_s
+                                  << QStringList{u"Inter-"_s, u"opera-"_s, u"bility"_s};
+    QTest::newRow("soft hyphen unbroken") << u"co\u00ADop"_s << QStringList{u"co\u00ADop"_s};
+    QTest::newRow("soft hyphen whose hyphen would not fit")
+        << u"abcdefghi\u00ADjk"_s << QStringList{u"abcdefghi"_s, u"\u00ADjk"_s};
+    QTest::newRow("never at a no-break space") << u"aaa\u00A0bbb\u00A0ccc"_s
+                                               << QStringList{u"aaa\u00A0bbb\u00A0c"_s, u"cc"_s};
+    QTest::newRow("never at a word joiner") << u"aaaa-\u2060bbbb-\u2060cc"_s
+                                            << QStringList{u"aaaa-\u2060bbb"_s, u"b-\u2060cc"_s};
+    // A cut keeps a letter with its marks.
+    QTest::newRow("cut before a letter and its mark")
+        << u"abcdefghe\u0301xyz"_s << QStringList{u"abcdefgh"_s, u"e\u0301xyz"_s};
+    // Direction controls in effect at a break open the next line again.
+    QTest::newRow("override on the next line") << u"\u202Eleverage synergy\u202C"_s
+                                               << QStringList{u"\u202Eleverage"_s, u"\u202Esynergy\u202C"_s};
+    QTest::newRow("closed isolate not carried") << u"\u2067abc\u2069 defghijk"_s
+                                                << QStringList{u"\u2067abc\u2069"_s, u"defghijk"_s};
+    QTest::newRow("popped override, open embedding")
+        << u"\u202Bab\u202Dcd\u202C efghijk"_s << QStringList{u"\u202Bab\u202Dcd\u202C"_s, u"\u202Befghijk"_s};
 }
 
 void tst_SquareText::breaking()

@@ -31,6 +31,20 @@ void selectRow(QListView *view, int row)
     view->selectionModel()->select(view->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
 }
 
+// The darkest lightness drawn in a row of the list, 255 when nothing is.
+int darkestIn(QListView *view, int row)
+{
+    view->doItemsLayout(); // the view lays out its rows late
+    const QImage shown = view->viewport()->grab().toImage();
+    const QRect place = view->visualRect(view->model()->index(row, 0)).intersected(shown.rect());
+    int darkest = 255;
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+        for (int x = place.left(); x <= place.right(); ++x)
+            darkest = std::min(darkest, QColor(shown.pixel(x, y)).lightness());
+    }
+    return darkest;
+}
+
 // As a user does: the row becomes the current one too.
 void clickRow(QListView *view, int row)
 {
@@ -50,6 +64,7 @@ private slots:
     void storedSentinelAndEmptyPath();
     void unreadableListWarnsAtStart();
     void addingEntries();
+    void blankEntriesShowInTheList();
     void pastedLinesAddOneEntryEach();
     void removingEntries();
     void reengineering();
@@ -216,6 +231,36 @@ void tst_frmMain::addingEntries()
     QTest::keyClick(txtAdd, Qt::Key_Return);
     QVERIFY(!QFile::exists(f.listPath()));
     QCOMPARE(f.dialogs.messages.size(), 0);
+}
+
+// Entries that show nothing on a card (spaces, a no-break space, invisible
+// characters) are drawn as a dimmed "(blank)", so they can be seen and
+// removed; the file keeps them as they are.
+void tst_frmMain::blankEntriesShowInTheList()
+{
+    MainWindowFixture f;
+    frmMain &window = f.startWithList("Synergy\r\n\xC2\xA0\r\n\xE2\x80\x8B\r\n");
+    f.find<QTabWidget>("SSTab1")->setCurrentIndex(1);
+    auto *txtAdd = f.find<QLineEdit>("txtAdd");
+    QTest::keyClicks(txtAdd, u"   "_s); // added, as it is not empty
+    QTest::keyClick(txtAdd, Qt::Key_Return);
+    QCOMPARE(f.fileBytes(), QByteArray("\xE2\x80\x8B\r\n\xC2\xA0\r\n   \r\nSynergy\r\n"));
+
+    auto *list = f.find<QListView>("lstBuzzwords");
+    list->clearSelection();
+    const QStringList &entries = window.buzzwordList().entries();
+    const int synergy = darkestIn(list, int(entries.indexOf(u"Synergy"_s)));
+    QVERIFY2(synergy < 128, qPrintable(QString::number(synergy)));
+    for (const QString &blank : {u"   "_s, u"\u00A0"_s, u"\u200B"_s}) {
+        const int shown = darkestIn(list, int(entries.indexOf(blank)));
+        QVERIFY2(shown < 230 && shown > synergy,
+                 qPrintable(u"\"%1\": %2 against %3"_s.arg(blank).arg(shown).arg(synergy)));
+    }
+
+    // A blank entry is removed as any other is.
+    clickRow(list, int(entries.indexOf(u"   "_s)));
+    QTest::mouseClick(f.find<QPushButton>("btnDelete"), Qt::LeftButton);
+    QCOMPARE(f.fileBytes(), QByteArray("\xE2\x80\x8B\r\n\xC2\xA0\r\nSynergy\r\n"));
 }
 
 void tst_frmMain::pastedLinesAddOneEntryEach()
@@ -851,7 +896,10 @@ void tst_frmMain::headcountIsOfUsableBuzzwords_data()
     QTest::newRow("23 and Bite Me") << QByteArray(many + "Bite Me\r\n") << false;
     QTest::newRow("23 and bite me") << QByteArray(many + "bite me\r\n") << true; // compared exactly
     QTest::newRow("12 in two cases") << twelve + twelve.toUpper() << true;
-    QTest::newRow("23 and one with a trailing space") << QByteArray(many + "entry 1 \r\n") << true;
+    // A phrase is told apart as a square shows it: spaces at its ends show nothing.
+    QTest::newRow("23 and one with a trailing space") << QByteArray(many + "entry 1 \r\n") << false;
+    QTest::newRow("23 and one of invisible characters") << QByteArray(many + "\xE2\x80\x8B\xC2\xAD\r\n") << false;
+    QTest::newRow("23 and Bite Me spaced") << QByteArray(many + " Bite  Me\r\n") << false;
 }
 
 // The count held against 24 is of the different texts that can fill a

@@ -71,6 +71,9 @@ void tst_BingoGame::dealing_data()
     QStringList repeats = phrases(23);
     repeats << QStringLiteral("Phrase 01") << QString() << QStringLiteral("   ") << QStringLiteral("Bite Me");
     QTest::newRow("23 different among 27 entries") << repeats << 23;
+    QStringList lookAlike = phrases(23);
+    lookAlike << QStringLiteral(" Phrase 01 ") << QStringLiteral("Phrase\u00A001") << QStringLiteral("Phrase\u200B 02");
+    QTest::newRow("23 as a card shows them") << lookAlike << 23;
     QTest::newRow("empty list") << QStringList() << 0;
 }
 

@@ -111,18 +111,31 @@ void tst_PdfSheets::longWordsStayWhole()
     host.header = QString();
     QCOMPARE(SavePdfSheets(file, 3, host.content(), page(QPageSize(QPageSize::A4), 6.35), {}), QString());
 
+    // A line may end after a hyphen: the parts of a hyphenated word, the
+    // hyphen kept with the first, are whole too.
+    QStringList parts = words;
+    QStringList firstParts;
+    for (const QString &word : words) {
+        if (const qsizetype hyphen = word.indexOf(u'-'); hyphen > 0) {
+            firstParts << word.left(hyphen + 1);
+            parts << word.left(hyphen + 1) << word.mid(hyphen + 1);
+        }
+    }
     const QList<PdfPage> pages = readPdfWords(file);
     QCOMPARE(pages.size(), 3);
     QStringList pieces;
     for (const PdfPage &sheet : pages) {
         for (const PdfWord &word : sheet.words) {
-            if (!words.contains(word.text) && !pieces.contains(word.text))
+            if (!parts.contains(word.text) && !pieces.contains(word.text))
                 pieces.append(word.text);
         }
     }
     QVERIFY2(pieces.isEmpty(), qPrintable(u"pieces of words: "_s + pieces.join(u", "_s)));
-    for (const PdfPage &sheet : pages)
-        QCOMPARE(sheet.words.size(), 96);
+    for (const PdfPage &sheet : pages) {
+        const auto broken = std::count_if(sheet.words.cbegin(), sheet.words.cend(),
+                                          [&](const PdfWord &word) { return firstParts.contains(word.text); });
+        QCOMPARE(sheet.words.size() - broken, 96);
+    }
 }
 
 void tst_PdfSheets::cancelDuringTheWriteKeepsTheEarlierFile_data()
