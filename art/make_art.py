@@ -426,8 +426,14 @@ def make_free():
             shapes.append(s.moved(x, -face.H / 2.0))
         x += widths[c] + gap
     rot = rotate_about(0, 0, -45)
+    shapes = [s.mapped(rot) for s in shapes]
+    # The word keeps a tenth of the tile clear on every side: its serifs
+    # never reach the tile's edge, however the tile is scaled.
+    points = [seg[-1] for s in shapes for sub in s.subs for seg in sub]
+    reach = max(max(abs(x) for x, _ in points), max(abs(y) for _, y in points))
+    fit = min(1.0, (min(tw, th) * 0.4) / reach)
     cx, cy = tw / 2.0, th / 2.0
-    shapes = [s.mapped(lambda p: (rot(p)[0] + cx, rot(p)[1] + cy)) for s in shapes]
+    shapes = [s.mapped(lambda p: (p[0] * fit + cx, p[1] * fit + cy)) for s in shapes]
     write("tile-free.svg", document(tw, th, letters_svg(shapes), GREY))
 
 

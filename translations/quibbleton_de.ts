@@ -276,6 +276,14 @@ Try &apos;%1 --help&apos; for more information.
         <source>the PDF document could not be written to standard output: %1</source>
         <translation>das PDF-Dokument konnte nicht auf die Standardausgabe geschrieben werden: %1</translation>
     </message>
+    <message>
+        <source>the list location “%1” that the window keeps is not a full path; name a list file with --list FILE</source>
+        <translation>der Speicherort „%1“, den das Fenster für die Liste vorhält, ist kein vollständiger Pfad; nennen Sie eine Listendatei mit --list DATEI</translation>
+    </message>
+    <message>
+        <source>the window needs a display (X11 or Wayland); --pdf FILE and --print make sheets without one</source>
+        <translation>das Fenster braucht eine Anzeige (X11 oder Wayland); --pdf DATEI und --print erzeugen Blätter auch ohne</translation>
+    </message>
 </context>
 <context>
     <name>CupsLibrary</name>
@@ -594,6 +602,10 @@ Die Markierungen auf dieser Karte gehen verloren.</translation>
     <message>
         <source>The printer %1 could not finish the job.</source>
         <translation>Der Drucker %1 konnte den Auftrag nicht beenden.</translation>
+    </message>
+    <message>
+        <source>The default printer %1 does not exist.</source>
+        <translation>Der Standarddrucker %1 existiert nicht.</translation>
     </message>
 </context>
 <context>
@@ -933,7 +945,7 @@ Sind Sie sicher?</translation>
     <message>
         <source>Preview</source>
         <comment>check box, little room</comment>
-        <translation>Ansicht</translation>
+        <translation>Vorschau</translation>
     </message>
 </context>
 </TS>

@@ -279,6 +279,14 @@ Saisissez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.
         <source>the PDF document could not be written to standard output: %1</source>
         <translation>le document PDF n&apos;a pas pu être écrit sur la sortie standard&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>the list location “%1” that the window keeps is not a full path; name a list file with --list FILE</source>
+        <translation>l&apos;emplacement de liste «&#xa0;%1&#xa0;» que garde la fenêtre n&apos;est pas un chemin complet&#xa0;; indiquez un fichier de liste avec --list FICHIER</translation>
+    </message>
+    <message>
+        <source>the window needs a display (X11 or Wayland); --pdf FILE and --print make sheets without one</source>
+        <translation>la fenêtre a besoin d&apos;un affichage (X11 ou Wayland)&#xa0;; --pdf FICHIER et --print produisent les feuilles sans affichage</translation>
+    </message>
 </context>
 <context>
     <name>CupsLibrary</name>
@@ -597,6 +605,10 @@ Les cases cochées de cette carte seront perdues.</translation>
         <source>The printer %1 could not finish the job.</source>
         <translation>L&apos;imprimante %1 n&apos;a pas pu terminer la tâche.</translation>
     </message>
+    <message>
+        <source>The default printer %1 does not exist.</source>
+        <translation>L&apos;imprimante par défaut %1 n&apos;existe pas.</translation>
+    </message>
 </context>
 <context>
     <name>SheetRun</name>
@@ -802,7 +814,7 @@ Les cases cochées de cette carte seront perdues.</translation>
     </message>
     <message>
         <source>Architected by:</source>
-        <translation>Designé par&#xa0;:</translation>
+        <translation>Conçu par&#xa0;:</translation>
     </message>
     <message>
         <source>The Q Team</source>

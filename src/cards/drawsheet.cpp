@@ -6,6 +6,8 @@
 #include "list/buzzwordlist.h"
 #include "cards/drawsurface.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -30,14 +32,18 @@ void drawSheet(DrawSurface &surface, const SheetLayout &layout, SquareLayoutCach
     surface.SetFontSize(10);
     surface.SetFontBold(true);
 
-    const FittedLine header = FitLine(content.header, surface.ScaleWidth(), SmallestLinePoints, surface);
+    // Header and footer keep the cards' margins: a page's drawable area may
+    // reach the paper's edge (a PDF page, a printer without margins), where a
+    // long line would be cut off when printed.
+    const double lineRoom = std::max(surface.ScaleWidth() - 2 * double(margins.left), 0.0);
+    const FittedLine header = FitLine(content.header, lineRoom, SmallestLinePoints, surface);
     surface.SetFontSize(header.points);
     surface.SetCurrentY((double(margins.top) - surface.TextHeight(header.text)) / 2);
     surface.SetCurrentX((surface.ScaleWidth() - surface.TextWidth(header.text)) / 2);
     surface.Print(header.text);
 
     surface.SetFontSize(10);
-    const FittedLine footer = FitLine(content.footer, surface.ScaleWidth(), SmallestLinePoints, surface);
+    const FittedLine footer = FitLine(content.footer, lineRoom, SmallestLinePoints, surface);
     surface.SetFontSize(footer.points);
     surface.SetCurrentY(surface.ScaleHeight() - (double(margins.top) + surface.TextHeight(footer.text)) / 2);
     surface.SetCurrentX((surface.ScaleWidth() - surface.TextWidth(footer.text)) / 2);

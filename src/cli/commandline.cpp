@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -244,7 +245,47 @@ CommandLine parseCommandLine(int argc, const char *const *argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(ByteFileName::argumentText(QByteArray(argv[i])));
-    return parseCommandLine(arguments);
+    CommandLine command = parseCommandLine(arguments);
+    if (command.action == CommandLine::Action::OpenWindow
+        && !windowSystemWithin(chosenPlatforms(arguments), !qEnvironmentVariableIsEmpty("DISPLAY"),
+                               !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))) {
+        command.action = CommandLine::Action::Exit;
+        command.exitStatus = 1;
+        command.standardError =
+            u"%1: %2\n"_s.arg(arguments.isEmpty() ? u"quibbleton"_s : QFileInfo(arguments.first()).fileName(),
+                              CommandLine::tr("the window needs a display (X11 or Wayland); "
+                                              "--pdf FILE and --print make sheets without one"));
+    }
+    return command;
+}
+
+bool windowSystemWithin(const QString &platforms, bool x11Display, bool waylandDisplay)
+{
+    // Qt's default is X11, or Wayland in a Wayland session.
+    if (platforms.isEmpty())
+        return x11Display || waylandDisplay;
+    // Qt tries each in turn; a platform's own options follow a colon.
+    const QStringList tried = platforms.split(u';', Qt::SkipEmptyParts);
+    return std::any_of(tried.cbegin(), tried.cend(), [&](const QString &platform) {
+        const QString name = platform.section(u':', 0, 0);
+        if (name == u"xcb"_s)
+            return x11Display;
+        if (name.startsWith(u"wayland"_s))
+            return waylandDisplay;
+        return true; // offscreen, vnc, eglfs, ...: no display variable to go by
+    });
+}
+
+QString chosenPlatforms(const QStringList &arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == u"--"_s)
+            break;
+        if (argument == u"-platform"_s || argument == u"--platform"_s)
+            return arguments.value(i + 1);
+    }
+    return qEnvironmentVariable("QT_QPA_PLATFORM");
 }
 
 int writeCommandAnswer(const CommandLine &command)

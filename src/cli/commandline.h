@@ -47,6 +47,15 @@ CommandLine parseCommandLine(const QStringList &arguments);
 // text, so a file for it that is not valid UTF-8 is refused, never changed.
 CommandLine parseCommandLine(int argc, const char *const *argv);
 
+// Whether the window has a window system to open on. `platforms` is Qt's
+// platform as chosen (-platform, else QT_QPA_PLATFORM: "xcb",
+// "wayland;xcb", "offscreen", ...), empty for Qt's default; the
+// displays are those DISPLAY and WAYLAND_DISPLAY name. Without one Qt would
+// abort at the start with an advice to reinstall.
+bool windowSystemWithin(const QString &platforms, bool x11Display, bool waylandDisplay);
+// Qt's platform as chosen for this run: `arguments`' -platform, else QT_QPA_PLATFORM.
+QString chosenPlatforms(const QStringList &arguments);
+
 // Writes the answer of an Exit command (help, version, a refusal) and gives
 // the exit status; an answer that cannot be written fails, with the reason.
 int writeCommandAnswer(const CommandLine &command);

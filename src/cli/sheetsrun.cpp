@@ -208,8 +208,11 @@ int makeSheets(const CommandLine &command)
     if (location.kind == TypedPath::Empty)
         return fail(CommandLine::tr("no list file is set; name one with --list FILE"));
     if (location.kind == TypedPath::Relative) {
+        // The window's sentence points at its chooser; here the option is the way out.
         if (command.listFile.isEmpty())
-            return fail(ListLocation::relativeRefusal(location.path));
+            return fail(CommandLine::tr("the list location \u201c%1\u201d that the window keeps is not a full path; "
+                                        "name a list file with --list FILE")
+                            .arg(location.path));
         location.path = QDir::current().absoluteFilePath(location.path);
     }
     const QString listPath = location.path;

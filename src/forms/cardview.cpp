@@ -214,32 +214,48 @@ void CardView::paintEvent(QPaintEvent *event)
 void CardView::paintSquare(QPainter &painter, int column, int row)
 {
     const double pixel = 1.0 / scale(); // one pixel, in twips
-    m_face.drawSquare(m_surface, column, row, 0, 0, pixel, pixel);
-    if (row == 0)
+    if (row == 0) {
+        m_face.drawSquare(m_surface, column, row, 0, 0, pixel, pixel);
         return;
+    }
     const int position = CardWords::positionAt(column, row - 1);
     const QRectF square(column * CellSize, row * CellSize, CellSize, CellSize);
+    const bool onLine =
+        std::any_of(m_lines.cbegin(), m_lines.cend(), [&](const BingoLine &line) { return line.contains(position); });
+    // The marks go under a square's text, which stays black and readable on
+    // them; over the FREE tile, which would hide them.
+    const auto paintMarks = [&] {
+        painter.save();
+        if (onLine)
+            painter.fillRect(square.adjusted(pixel, pixel, 0, 0), LineFillColour);
+        if (isMarked(position)) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(DauberColour);
+            painter.drawEllipse(square.center(), CellSize * 0.4, CellSize * 0.4);
+        }
+        painter.restore();
+    };
+    const bool tile = position == CentrePosition;
+    if (!tile)
+        paintMarks();
+    m_face.drawSquare(m_surface, column, row, 0, 0, pixel, pixel);
+    if (tile)
+        paintMarks();
 
     painter.save();
-    if (std::any_of(m_lines.cbegin(), m_lines.cend(), [&](const BingoLine &line) { return line.contains(position); })) {
-        painter.fillRect(square.adjusted(pixel, pixel, 0, 0), LineFillColour);
+    painter.setBrush(Qt::NoBrush);
+    if (onLine) {
         QPen edge(LineEdgeColour, 3);
         edge.setCosmetic(true);
         painter.setPen(edge);
-        painter.setBrush(Qt::NoBrush);
         painter.drawRect(square.adjusted(2.5 * pixel, 2.5 * pixel, -1.5 * pixel, -1.5 * pixel));
     }
-    if (isMarked(position)) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(DauberColour);
-        painter.drawEllipse(square.center(), CellSize * 0.4, CellSize * 0.4);
-    }
     if (position == m_focus && hasFocus()) {
+        // Just inside the outline, in the room the text never takes.
         QPen focus(FocusColour, 2, Qt::DashLine);
         focus.setCosmetic(true);
         painter.setPen(focus);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(square.adjusted(6 * pixel, 6 * pixel, -5 * pixel, -5 * pixel));
+        painter.drawRect(square.adjusted(2 * pixel, 2 * pixel, -pixel, -pixel));
     }
     painter.restore();
 }

@@ -146,6 +146,12 @@ frmMain::frmMain(Dialogs &dialogs, QWidget *parent)
     buildBuzzwordsTab(SSTab1->widget(1));
     buildAboutTab(SSTab1->widget(2));
     SSTab1->setCurrentIndex(0);
+    // A user who opens the list's tab, by click or key, means to add to it:
+    // typing goes into "Add Buzzwords", never into the file's location.
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int index) {
+        if (SSTab1->widget(index) == txtAdd->parentWidget())
+            txtAdd->setFocus(Qt::OtherFocusReason);
+    });
     setFocusOrder();
     EnterPressesButton::installOn(this);
     txtHeader->setFocus();
@@ -226,6 +232,12 @@ void frmMain::buildCardsTab(QWidget *page)
     chkPreview = named(new QCheckBox(tr("Preview", "check box, little room"), page), "chkPreview");
     chkPreview->setAccessibleDescription(tr("Draw one sheet in a preview window instead of printing"));
     place(chkPreview, 2520, 3000, 975, 375);
+    // A caption longer than the English one (German "Vorschau") takes the
+    // free room to its left; its right edge stays in line with the fields'.
+    if (const int needed = chkPreview->sizeHint().width(); needed > chkPreview->width() && chkPreview->width() > 0) {
+        const int width = int(std::ceil(975.0 * needed / chkPreview->width()));
+        place(chkPreview, 2520 + 975 - width, 3000, width, 375);
+    }
 
     btnPrint = button(page, "btnPrint", tr("Generate Hardcopy"), tr("Print the thing already"));
     btnPrint->setFont(interfaceFont(13.5, true));
@@ -632,7 +644,8 @@ void frmMain::mnuOpenList_Click()
 {
     const std::optional<QString> chosen = m_dialogs.chooseFile(
         {tr("Open list"), listChooserStart(txtPath->text()),
-         {tr("Quibbleton Files (buzzword.txt)"), tr("Text Files (*.txt)"), tr("All Files (*)")}});
+         // Lists have any name: text files first.
+         {tr("Text Files (*.txt)"), tr("Quibbleton Files (buzzword.txt)"), tr("All Files (*)")}});
     if (chosen)
         openList(*chosen);
 }
@@ -983,7 +996,8 @@ void frmMain::mnuPlay_Click()
 {
     if (RefuseShortList(m_buzzwords, m_dialogs, this))
         return;
-    auto *play = new PlayWindow(m_buzzwords, m_dialogs, this);
+    auto *play = new PlayWindow(m_buzzwords, m_dialogs, this, m_lastCard);
+    m_lastCard = play;
     play->show();
     play->activateWindow();
 }

@@ -150,6 +150,7 @@ private:
     int m_selectedOccurrence = -1;
     WidgetWindow m_window{*this};
     QPointer<Preview> m_preview;
+    QPointer<QWidget> m_lastCard; // the card window opened last: the next opens a step on
     QMenu *m_sheetMenu = nullptr;
     QAction *m_savePdf = nullptr;
     QString m_pdfFolder; // where the last PDF was saved

@@ -5,6 +5,7 @@
 #include "forms/cardview.h"
 #include "forms/centeragain.h"
 #include "forms/dialogs.h"
+#include "forms/playplacement.h"
 #include "forms/shortlistrefusal.h"
 #include "forms/windowaccessible.h"
 
@@ -12,7 +13,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <algorithm>
+#include <optional>
 
 namespace {
 // Qt keeps the first accessible interface it makes for a widget: the window's
@@ -24,9 +25,9 @@ QWidget *withWindowAccessibility(QWidget *parent)
 }
 } // namespace
 
-PlayWindow::PlayWindow(const BuzzwordList &list, Dialogs &dialogs, QWidget *parent)
+PlayWindow::PlayWindow(const BuzzwordList &list, Dialogs &dialogs, QWidget *parent, const QWidget *lastCard)
     : QWidget(withWindowAccessibility(parent), Qt::Window), m_list(list), m_dialogs(dialogs), m_card(new CardView(this)),
-      m_banner(new BingoBanner(this))
+      m_banner(new BingoBanner(this)), m_lastCard(lastCard)
 {
     setObjectName(QStringLiteral("frmBingo"));
     setWindowTitle(tr("Quibbleton Bingo"));
@@ -57,28 +58,28 @@ PlayWindow::PlayWindow(const BuzzwordList &list, Dialogs &dialogs, QWidget *pare
     QSize opening = sizeHint();
     if (const QScreen *shown = screen())
         opening = opening.boundedTo(shown->availableGeometry().size() * 9 / 10);
-    resize(opening.expandedTo(minimumSizeHint()));
-    centerOverParent();
-    // The window manager frames the window only once it is shown.
-    centerAgainWhenFramed(*this, [this] { centerOverParent(); });
     m_card->setFocus();
     deal();
+    // Placed at the size it opens with, the first card's texts laid out.
+    layout->activate();
+    resize(opening.expandedTo(minimumSizeHint()));
+    placeOnScreen();
+    // The window manager frames the window only once it is shown.
+    centerAgainWhenFramed(*this, [this] { placeOnScreen(); });
 }
 
-void PlayWindow::centerOverParent()
+void PlayWindow::placeOnScreen()
 {
     const QWidget *over = parentWidget();
     if (!over)
         return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(over->frameGeometry().center());
-    // Kept on the screen the main window is on, its title bar above all.
-    if (const QScreen *shown = over->screen()) {
-        const QRect room = shown->availableGeometry();
-        frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width())));
-        frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height())));
-    }
-    move(frame.topLeft());
+    const QScreen *shown = over->screen();
+    if (!shown)
+        return;
+    std::optional<QRect> lastCard;
+    if (m_lastCard && m_lastCard->isVisible())
+        lastCard = m_lastCard->frameGeometry();
+    move(PlacePlayWindow(frameGeometry().size(), over->frameGeometry(), lastCard, shown->availableGeometry()));
 }
 
 void PlayWindow::deal()

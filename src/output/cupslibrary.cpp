@@ -49,6 +49,12 @@ CupsLibrary CupsLibrary::load(const QString &name, int version)
     resolve(cups.ippGetInteger, "ippGetInteger");
     resolve(cups.ippGetString, "ippGetString");
     resolve(cups.ippDelete, "ippDelete");
+    resolve(cups.cupsGetNamedDest, "cupsGetNamedDest");
+    resolve(cups.cupsFreeDests, "cupsFreeDests");
+    resolve(cups.cupsLastError, "cupsLastError");
+    resolve(cups.cupsLastErrorString, "cupsLastErrorString");
+    resolve(cups.pwgMediaForPWG, "pwgMediaForPWG");
+    resolve(cups.pwgMediaForPPD, "pwgMediaForPPD");
     if (!missing.isEmpty())
         throw SurfaceError(CupsLibraryText::tr("The print system's library %1 lacks %2.")
                                .arg(library.fileName(), missing.join(u", "_s)));

@@ -27,6 +27,12 @@ struct CupsLibrary
     decltype(&::ippGetInteger) ippGetInteger = nullptr;
     decltype(&::ippGetString) ippGetString = nullptr;
     decltype(&::ippDelete) ippDelete = nullptr;
+    decltype(&::cupsGetNamedDest) cupsGetNamedDest = nullptr;
+    decltype(&::cupsFreeDests) cupsFreeDests = nullptr;
+    decltype(&::cupsLastError) cupsLastError = nullptr;
+    decltype(&::cupsLastErrorString) cupsLastErrorString = nullptr;
+    decltype(&::pwgMediaForPWG) pwgMediaForPWG = nullptr;
+    decltype(&::pwgMediaForPPD) pwgMediaForPPD = nullptr;
 
     // libcups, loaded on the first call and kept for the whole run. Throws
     // SurfaceError saying what is missing when it cannot be loaded.

@@ -2,8 +2,13 @@
 #include "output/cupslibrary.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
 
 #include <cups/cups.h>
+
+using namespace Qt::StringLiterals;
 
 bool printServiceRunning()
 {
@@ -41,4 +46,69 @@ QueueState queryQueue(const QString &printerName)
     }
     cups.ippDelete(response);
     return state;
+}
+
+namespace {
+
+// Options that describe the printer rather than the job (cupsGetNamedDest
+// gives them among the destination's options); lp sends them, the
+// scheduler ignores them, and a job here goes without them.
+bool describesThePrinter(const QString &name)
+{
+    return name.startsWith(u"printer-") || name.startsWith(u"marker-") || name == u"device-uri"
+        || name == u"auth-info-required";
+}
+
+// The destination an lpoptions file names with its Default line, if any.
+QString lpoptionsDefault(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QString named;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.section(u' ', 0, 0).compare(u"Default", Qt::CaseInsensitive) == 0)
+            named = line.section(u' ', 1, 1, QString::SectionSkipEmpty);
+    }
+    return named;
+}
+
+// The name CUPS looked for when it found no default destination by it, in
+// the order it looks: empty when nobody named one.
+QString namedDefault()
+{
+    if (const QString lpdest = qEnvironmentVariable("LPDEST"); !lpdest.isEmpty())
+        return lpdest;
+    // CUPS takes PRINTER=lp for an unset one (System V's default name).
+    if (const QString printer = qEnvironmentVariable("PRINTER"); !printer.isEmpty() && printer != u"lp")
+        return printer;
+    if (const QString user = lpoptionsDefault(QDir::home().filePath(u".cups/lpoptions"_s)); !user.isEmpty())
+        return user;
+    const QString serverRoot = qEnvironmentVariable("CUPS_SERVERROOT", u"/etc/cups"_s);
+    return lpoptionsDefault(serverRoot + u"/lpoptions"_s);
+}
+
+} // namespace
+
+DefaultDestination defaultDestination()
+{
+    const CupsLibrary &cups = CupsLibrary::get();
+    DefaultDestination destination;
+    cups_dest_t *dest = cups.cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    if (!dest) {
+        if (cups.cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
+            destination.missing = namedDefault();
+        return destination;
+    }
+    destination.name = QString::fromUtf8(dest->name);
+    if (dest->instance)
+        destination.name += u'/' + QString::fromUtf8(dest->instance);
+    for (int i = 0; i < dest->num_options; ++i) {
+        const QString name = QString::fromUtf8(dest->options[i].name);
+        if (!describesThePrinter(name))
+            destination.options.append({name, QString::fromUtf8(dest->options[i].value)});
+    }
+    cups.cupsFreeDests(1, dest);
+    return destination;
 }

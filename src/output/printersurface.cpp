@@ -1,9 +1,14 @@
 #include "output/printersurface.h"
 
+#include "output/cupslibrary.h"
+
 #include <QCoreApplication>
+#include <QPrintEngine>
 #include <QPrinterInfo>
 
 #include "surface/screenmetrics.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 // The sentences this file words, translated under a context of their own.
@@ -13,10 +18,96 @@ class PrinterSurfaceText
 };
 } // namespace
 
+namespace {
+
+// Qt's key for the options Qt's CUPS engine sends with a job besides its
+// own (QCUPSSupport's PPK_CupsOptions): name, value, name, value, ...
+const auto CupsOptionsProperty = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// The paper an option names: a size of the printer's own by its key ("A5",
+// "Letter"), else a size CUPS knows by its PPD or IPP name (iso_a5_148x210mm).
+QPageSize paperNamed(const QPrinterInfo &info, const QString &name)
+{
+    const QList<QPageSize> sizes = info.supportedPageSizes();
+    for (const QPageSize &size : sizes) {
+        if (size.key().compare(name, Qt::CaseInsensitive) == 0)
+            return size;
+    }
+    const CupsLibrary &cups = CupsLibrary::get();
+    const QByteArray bytes = name.toUtf8();
+    const pwg_media_t *media = cups.pwgMediaForPWG(bytes.constData());
+    if (!media)
+        media = cups.pwgMediaForPPD(bytes.constData());
+    if (!media)
+        return {};
+    // In hundredths of a millimetre.
+    return QPageSize(QSizeF(media->width, media->length) / 100, QPageSize::Millimeter, {}, QPageSize::FuzzyMatch);
+}
+
+// The paper the destination's options name (lpoptions -o PageSize=A5 or
+// media=...), else the printer's own default.
+QPageSize destinationPaper(const QPrinterInfo &info, const DefaultDestination &destination)
+{
+    for (const auto &[name, value] : destination.options) {
+        if (name == u"PageSize" || name == u"media") {
+            if (const QPageSize paper = paperNamed(info, value.section(u',', 0, 0)); paper.isValid())
+                return paper;
+        }
+    }
+    return info.defaultPageSize();
+}
+
+// The destination's other options go with the job as lp sends them. The
+// paper goes as the page's own media; copies and orientation are the
+// sheets' own (one sheet a job, upright); the sides become the printer's duplex.
+void sendOptionsWithJob(QPrinter &printer, const DefaultDestination &destination)
+{
+    QStringList options;
+    for (const auto &[name, value] : destination.options) {
+        if (name == u"sides") {
+            if (value == u"two-sided-long-edge")
+                printer.setDuplex(QPrinter::DuplexLongSide);
+            else if (value == u"two-sided-short-edge")
+                printer.setDuplex(QPrinter::DuplexShortSide);
+            else if (value == u"one-sided")
+                printer.setDuplex(QPrinter::DuplexNone);
+            continue;
+        }
+        static const QStringList theSheetsOwn{u"PageSize"_s, u"PageRegion"_s, u"media"_s, u"copies"_s,
+                                              u"Collate"_s, u"landscape"_s, u"orientation-requested"_s};
+        if (!theSheetsOwn.contains(name))
+            options << name << value;
+    }
+    if (QPrintEngine *engine = printer.printEngine())
+        engine->setProperty(CupsOptionsProperty, options);
+}
+
+// The default destination as CUPS names it; none when the print system's
+// library cannot be loaded.
+DefaultDestination findDefaultDestination()
+{
+    try {
+        return defaultDestination();
+    } catch (const SurfaceError &) {
+        return {};
+    }
+}
+
+} // namespace
+
+QPrinterInfo PrinterSurface::defaultPrinter()
+{
+    const DefaultDestination destination = findDefaultDestination();
+    return destination.name.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(destination.name);
+}
+
 QPageSize PrinterSurface::defaultPrinterPaper()
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    return info.isNull() ? QPageSize() : info.defaultPageSize();
+    const DefaultDestination destination = findDefaultDestination();
+    if (destination.name.isEmpty())
+        return {};
+    const QPrinterInfo info = QPrinterInfo::printerInfo(destination.name);
+    return info.isNull() ? QPageSize() : destinationPaper(info, destination);
 }
 
 bool PrinterSurface::setPaper(QPrinter &printer, const QPageSize &paper)
@@ -36,7 +127,10 @@ std::unique_ptr<PrinterSurface> PrinterSurface::openDefaultPrinter(const QString
     if (!printServiceRunning())
         throw NoDefaultPrinter(PrinterSurfaceText::tr("The print service is not running."));
     // Without a printer QPrinter silently becomes a PDF writer: check first.
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    const DefaultDestination destination = defaultDestination();
+    if (!destination.missing.isEmpty())
+        throw NoDefaultPrinter(PrinterSurfaceText::tr("The default printer %1 does not exist.").arg(destination.missing));
+    const QPrinterInfo info = destination.name.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(destination.name);
     if (info.isNull())
         throw NoDefaultPrinter(PrinterSurfaceText::tr("No default printer is set up."));
     // Qt takes a job for a queue that refuses jobs without a word and
@@ -53,11 +147,12 @@ std::unique_ptr<PrinterSurface> PrinterSurface::openDefaultPrinter(const QString
     if (!printer->isValid())
         throw SurfaceError(PrinterSurfaceText::tr("The printer %1 cannot be used.").arg(info.printerName()));
     // Otherwise QPrinter takes A4 even on a Letter queue.
-    const QPageSize printerPaper = info.defaultPageSize();
+    const QPageSize printerPaper = destinationPaper(info, destination);
     if (paper.isValid())
         setPaper(*printer, paper);
     else if (printerPaper.isValid())
         setPaper(*printer, printerPaper);
+    sendOptionsWithJob(*printer, destination);
     printer->setDocName(documentName);
     auto surface = std::make_unique<PrinterSurface>(std::move(printer));
     surface->m_queue = queue;

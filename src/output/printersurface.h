@@ -13,6 +13,7 @@
 
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -36,13 +37,18 @@ class PrinterSurface : public PainterSurface, public PrinterPage
 {
 public:
     // The system's default printer, on `paper` when it is valid, else on the
-    // printer's own default paper. Throws NoDefaultPrinter when no default
-    // printer is set up or the print service does not run, QueueNotAccepting
+    // default printer's paper; the options set for it go with the job as lp
+    // sends them. Throws NoDefaultPrinter when no default printer is set up,
+    // the one named does not exist or the print service does not run, QueueNotAccepting
     // when the queue refuses jobs, SurfaceError when the printer cannot be used.
     static std::unique_ptr<PrinterSurface> openDefaultPrinter(const QString &documentName,
                                                               const QPageSize &paper = {});
-    // The default printer's own paper; invalid when there is no default
-    // printer or it names none.
+    // The default printer as CUPS names it (LPDEST, PRINTER, lpoptions, the
+    // server's default, as lp finds it); null when there is none.
+    static QPrinterInfo defaultPrinter();
+    // The default printer's paper: the one its options name (lpoptions -o
+    // PageSize=A5), else its own; invalid when there is no default printer
+    // or it names none.
     static QPageSize defaultPrinterPaper();
     // Puts `printer` on `paper` with the printer's own printable area for it.
     // False when the printer does not take that paper.

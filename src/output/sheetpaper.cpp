@@ -15,7 +15,7 @@ QPageLayout pageForSheets(const QPageSize &paper)
 {
     const double usual = UsualPageMarginMillimetres;
     QPageLayout page(paper, QPageLayout::Portrait, QMarginsF(usual, usual, usual, usual), QPageLayout::Millimeter);
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    const QPrinterInfo info = PrinterSurface::defaultPrinter();
     if (info.isNull())
         return page;
     QPrinter printer(info, QPrinter::HighResolution);

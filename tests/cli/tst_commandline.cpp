@@ -146,6 +146,11 @@ private slots:
     void deviceRefusedForAnOrdinaryUser();
     void pdfToStandardOutput();
     void storedLocationReadAsTheWindowReadsIt();
+    void windowSystemChosen_data();
+    void windowSystemChosen();
+    void windowWithoutDisplayRefusedInOneLine_data();
+    void windowWithoutDisplayRefusedInOneLine();
+    void fontFallbackNoticesStayOffTheTerminal();
 };
 
 void tst_CommandLine::initTestCase()
@@ -552,8 +557,8 @@ void tst_CommandLine::pdfToStandardOutput()
 }
 
 // The remembered location means the same file to the command line as to the
-// window: "~" is the home folder, and a relative location is refused by both
-// with the same sentence.
+// window: "~" is the home folder, and a relative location is refused by both,
+// each pointing at its own way out.
 void tst_CommandLine::storedLocationReadAsTheWindowReadsIt()
 {
     const QString settingsFile = dir.filePath(u"config/Quibbleton/Quibbleton.conf"_s);
@@ -570,9 +575,13 @@ void tst_CommandLine::storedLocationReadAsTheWindowReadsIt()
     result = run({u"--pdf"_s, u"relative.pdf"_s});
     QFile::remove(settingsFile);
     QCOMPARE(result.status, 1);
-    const QString sentence = ListLocation::relativeRefusal(u"30.txt"_s);
-    QVERIFY2(oneLine(result.err) && result.err.contains(sentence), qPrintable(result.err));
+    // The command line names its own way out, never a button of the window.
+    QVERIFY2(oneLine(result.err) && result.err.contains(u"\u201c30.txt\u201d"_s)
+                 && result.err.contains(u"is not a full path"_s) && result.err.contains(u"--list FILE"_s)
+                 && !result.err.contains(u"button"_s) && !result.err.contains(u"\u201c...\u201d"_s),
+             qPrintable(result.err));
     QVERIFY(!QFile::exists(dir.filePath(u"relative.pdf"_s)));
+    const QString sentence = ListLocation::relativeRefusal(u"30.txt"_s);
 
     MainWindowFixture f;
     f.storePath(u"30.txt"_s);
@@ -582,6 +591,77 @@ void tst_CommandLine::storedLocationReadAsTheWindowReadsIt()
     f.window->btnAdd_Click();
     QCOMPARE(f.dialogs.messages.size(), 1);
     QCOMPARE(f.dialogs.messages.first().detail, sentence);
+}
+
+void tst_CommandLine::windowSystemChosen_data()
+{
+    QTest::addColumn<QString>("platforms");
+    QTest::addColumn<bool>("x11");
+    QTest::addColumn<bool>("wayland");
+    QTest::addColumn<bool>("within");
+    QTest::newRow("nothing") << QString() << false << false << false;
+    QTest::newRow("X11 display") << QString() << true << false << true;
+    QTest::newRow("Wayland display") << QString() << false << true << true;
+    QTest::newRow("xcb without its display") << u"xcb"_s << false << true << false;
+    QTest::newRow("xcb") << u"xcb"_s << true << false << true;
+    QTest::newRow("wayland without its display") << u"wayland"_s << true << false << false;
+    QTest::newRow("wayland-egl") << u"wayland-egl"_s << false << true << true;
+    QTest::newRow("wayland, then xcb") << u"wayland;xcb"_s << true << false << true;
+    QTest::newRow("xcb with options") << u"xcb:nograb"_s << true << false << true;
+    QTest::newRow("offscreen") << u"offscreen"_s << false << false << true;
+    QTest::newRow("vnc") << u"vnc:size=800x600"_s << false << false << true;
+}
+
+void tst_CommandLine::windowSystemChosen()
+{
+    QFETCH(QString, platforms);
+    QFETCH(bool, x11);
+    QFETCH(bool, wayland);
+    QFETCH(bool, within);
+    QCOMPARE(windowSystemWithin(platforms, x11, wayland), within);
+}
+
+void tst_CommandLine::windowWithoutDisplayRefusedInOneLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::newRow("no display at all") << QStringList() << QStringList();
+    QTest::newRow("a list file, no display") << QStringList{u"30.txt"_s} << QStringList();
+    QTest::newRow("xcb chosen, only Wayland") << QStringList{u"-platform"_s, u"xcb"_s}
+                                              << QStringList{u"WAYLAND_DISPLAY=wayland-quibbleton-none"_s};
+}
+
+// Not Qt's abort with its advice to reinstall: one line that says what is
+// missing and what works without it.
+void tst_CommandLine::windowWithoutDisplayRefusedInOneLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    const Run result = run(arguments, environment);
+    QCOMPARE(result.status, 1);
+    QCOMPARE(result.out, QString());
+    QVERIFY2(oneLine(result.err) && result.err.startsWith(u"quibbleton: "_s) && result.err.contains(u"display"_s)
+                 && result.err.contains(u"--pdf"_s),
+             qPrintable(result.err));
+}
+
+// Phrases in scripts the sheet's face has no tables for (Hebrew, Devanagari,
+// Tamil, Bengali, Khmer, Myanmar, ...) and emoji come from fallback faces:
+// the sheets are saved, and Qt's notes on each face it fell back from (ten
+// lines and more of "OpenType support missing for ...") stay off standard error.
+void tst_CommandLine::fontFallbackNoticesStayOffTheTerminal()
+{
+    QStringList entries = phrases(24);
+    entries += {u"\u05E1\u05D9\u05E0\u05E8\u05D2\u05D9\u05D4"_s, u"\u0938\u093F\u0928\u0930\u094D\u091C\u0940"_s,
+                u"\u0BA4\u0BAE\u0BBF\u0BB4\u0BCD"_s, u"\u0995\u09CD\u09B7\u09AE\u09A4\u09BE"_s,
+                u"\u1781\u17D2\u1798\u17C2\u179A"_s, u"\u1019\u103C\u1014\u103A\u1019\u102C"_s,
+                u"Rocket \U0001F680 launch"_s, u"\U0001F4C8 Growth"_s};
+    writeList(u"scripts.txt"_s, entries);
+    QFile::remove(dir.filePath(u"scripts.pdf"_s));
+    const Run result = run({u"--list"_s, u"scripts.txt"_s, u"--copies"_s, u"3"_s, u"--pdf"_s, u"scripts.pdf"_s});
+    QVERIFY2(result.status == 0, qPrintable(result.err));
+    QCOMPARE(readPdfWords(dir.filePath(u"scripts.pdf"_s)).size(), 3);
+    QCOMPARE(result.err, QString());
 }
 
 // Help and version on a full disk: the run fails and says why.

@@ -2,9 +2,11 @@
 // and each is exactly what drawing its SVG at run time gives, so the window
 // looks the same whichever way a picture comes.
 #include "forms/artpixmap.h"
+#include "surface/tileart.h"
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -111,6 +113,46 @@ private slots:
         const QPixmap shown = artPixmap(u":/art/title-poster.svg"_s, QSize(249, 105), 1.5);
         QCOMPARE(shown.size(), QSize(374, 158));
         QCOMPARE(shown.toImage(), svgPixmap(u":/art/title-poster.svg"_s, QSize(249, 105), 1.5).toImage());
+    }
+
+    // FREE on its tile as every target draws it (screen, paper at 96 dpi, a
+    // printer's resolution, a tile stretched out of square): its letters
+    // keep clear of the tile's edges, so none crosses the grey into the
+    // next square.
+    void freeWordInsideItsTile_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("played card") << QSize(99, 99);
+        QTest::newRow("paper at 96 dpi") << QSize(66, 66);
+        QTest::newRow("printer at 600 dpi") << QSize(410, 410);
+        QTest::newRow("stretched") << QSize(120, 80);
+    }
+    void freeWordInsideItsTile()
+    {
+        QFETCH(QSize, size);
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            TileArt art;
+            art.paint(painter, Picture::Free, QRectF(QPointF(0, 0), QSizeF(size)));
+        }
+        const int bandX = size.width() / 20;
+        const int bandY = size.height() / 20;
+        int letters = 0;
+        QStringList edge;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                if (qGray(image.pixel(x, y)) >= 150)
+                    continue; // the grey field, or a letter's soft edge
+                ++letters;
+                if ((x < bandX || x >= size.width() - bandX || y < bandY || y >= size.height() - bandY) && edge.size() < 5)
+                    edge.append(u"%1,%2"_s.arg(x).arg(y));
+            }
+        }
+        QVERIFY2(letters > size.width() * size.height() / 20, "FREE is missing");
+        QVERIFY2(edge.isEmpty(), qPrintable(u"letters at the tile's edge: "_s + edge.join(u' ')));
     }
 };
 

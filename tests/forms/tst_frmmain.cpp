@@ -4,11 +4,13 @@
 // ends in the "Error" box, which tells how many sheets were attempted.
 #include "list/buzzwordpath.h"
 #include "mainwindowfixture.h"
+#include "forms/filechooser.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QMimeData>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -16,7 +18,9 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -59,6 +63,9 @@ class tst_frmMain : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void openingTheListTabFocusesAdd_data();
+    void openingTheListTabFocusesAdd();
+    void openListStartsOnTextFiles();
     void firstStart();
     void secondStartRemembersTheLocation();
     void storedSentinelAndEmptyPath();
@@ -1046,4 +1053,69 @@ void tst_frmMain::everyWindowHasTheProgramIcon()
 }
 
 QTEST_MAIN(tst_frmMain)
+void tst_frmMain::openingTheListTabFocusesAdd_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("click on the tab") << false;
+    QTest::newRow("arrow key on the tab strip") << true;
+}
+
+// A user who opens the Buzzwords tab and types adds a phrase: the typing
+// never goes into the file's location.
+void tst_frmMain::openingTheListTabFocusesAdd()
+{
+    QFETCH(bool, byKey);
+    MainWindowFixture f;
+    f.storePath(f.listPath());
+    frmMain &window = f.start();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTabBar *strip = f.find<QTabWidget>("SSTab1")->tabBar();
+    if (byKey) {
+        strip->setFocus();
+        QTest::keyClick(strip, Qt::Key_Right);
+    } else {
+        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(1).center());
+    }
+    QCOMPARE(f.find<QTabWidget>("SSTab1")->currentIndex(), 1);
+    auto *txtAdd = f.find<QLineEdit>("txtAdd");
+    QCOMPARE(QApplication::focusWidget(), txtAdd);
+    const QString location = f.find<QLineEdit>("txtPath")->text();
+    QTest::keyClicks(QApplication::focusWidget(), u"Synergy"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(window.buzzwordList().entries(), QStringList{u"Synergy"_s});
+    QCOMPARE(f.find<QLineEdit>("txtPath")->text(), location);
+}
+
+// Lists are text files of any name: "Open list…" shows them all at first,
+// in the real chooser too.
+void tst_frmMain::openListStartsOnTextFiles()
+{
+    MainWindowFixture f;
+    f.startWithList("mine\r\n");
+    QFile other(f.dir.filePath(u"standup.txt"_s));
+    QVERIFY2(other.open(QIODevice::WriteOnly), qPrintable(other.errorString()));
+    other.write("theirs\r\n");
+    other.close();
+    f.find<QAction>("mnuOpenList")->trigger(); // cancelled
+    QCOMPARE(f.dialogs.fileRequests.size(), 1);
+    const FileRequest request = f.dialogs.fileRequests.first();
+    QCOMPARE(request.title, u"Open list"_s);
+    QCOMPARE(request.filters.first(), u"Text Files (*.txt)"_s);
+    QVERIFY(request.filters.contains(u"All Files (*)"_s));
+
+    const std::unique_ptr<QFileDialog> chooser = makeFileChooser(request);
+    QCOMPARE(chooser->selectedNameFilter(), u"Text Files (*.txt)"_s);
+    chooser->show();
+    QVERIFY(QTest::qWaitForWindowExposed(chooser.get()));
+    chooser->setDirectory(f.dir.path());
+    auto *name = chooser->findChild<QLineEdit *>(u"fileNameEdit"_s);
+    QVERIFY(name);
+    name->selectAll();
+    QTest::keyClicks(name, u"standup.txt"_s);
+    QSignalSpy chosen(chooser.get(), &QFileDialog::fileSelected);
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.first().first().toString(), other.fileName());
+}
+
 #include "tst_frmmain.moc"

@@ -5,12 +5,15 @@
 
 #include "forms/bingobanner.h"
 #include "forms/cardview.h"
+#include "forms/playplacement.h"
 #include "forms/playwindow.h"
 #include "surface/screenmetrics.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QScreen>
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -67,6 +70,34 @@ public:
     int count = 0;
 };
 
+// WCAG 2 relative luminance and contrast ratio.
+double luminance(const QColor &colour)
+{
+    const auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The darkest pixel of `area`: a square's text, where its strokes are whole.
+QColor darkest(const QImage &image, const QRect &area)
+{
+    QColor found(Qt::white);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (luminance(pixel) < luminance(found))
+                found = pixel;
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 class tst_PlayWindow : public QObject
@@ -75,13 +106,15 @@ class tst_PlayWindow : public QObject
 private slots:
     void shortListIsRefused();
     void opensFromTheShortcut();
-    void opensOverTheMainWindowNeverTooSmallToRead();
+    void opensBesideTheMainWindowNeverTooSmallToRead();
     void marksWithMouseAndKeyboard();
     void bingoShownAndTakenAway();
     void newCardAfterTheQuestion();
     void newCardRefusedWhenTheListShrank();
     void escapeClosesOneOfSeveral();
     void clickRepaintsOnlyItsSquare();
+    void markedTextStaysReadable();
+    void focusFrameInsideTheBorder();
     void screenReaderWalk();
     void bingoIsAnnounced();
 
@@ -141,7 +174,7 @@ void tst_PlayWindow::opensFromTheShortcut()
     QVERIFY(play->card()->hasFocus());
 }
 
-void tst_PlayWindow::opensOverTheMainWindowNeverTooSmallToRead()
+void tst_PlayWindow::opensBesideTheMainWindowNeverTooSmallToRead()
 {
     MainWindowFixture f;
     f.writeList(MainWindowFixture::numberedList(30));
@@ -154,17 +187,33 @@ void tst_PlayWindow::opensOverTheMainWindowNeverTooSmallToRead()
     PlayWindow *play = playWindows().first();
     QVERIFY(QTest::qWaitForWindowExposed(play));
 
-    // Centred over the main window, as far as the screen lets it be.
+    // Placed as decided for this screen: beside the main window where it
+    // fits, and never over the whole of it. The offscreen platform adds its
+    // frame once the window shows, where X11 places it again: that much slack.
     const QRect room = window.screen()->availableGeometry();
     const QRect frame = play->frameGeometry();
-    QPoint centre = window.frameGeometry().center();
-    centre.setX(std::clamp(centre.x(), room.left() + frame.width() / 2, room.right() - frame.width() / 2));
-    centre.setY(std::clamp(centre.y(), room.top() + frame.height() / 2, room.bottom() - frame.height() / 2));
-    QVERIFY2((frame.center() - centre).manhattanLength() <= 2,
-             qPrintable(u"card window centred at %1,%2, expected %3,%4"_s.arg(frame.center().x())
-                            .arg(frame.center().y())
-                            .arg(centre.x())
-                            .arg(centre.y())));
+    const int slack = frame.width() - play->width() + frame.height() - play->height();
+    const QRect roomAndFrame = room.adjusted(-slack, -slack, slack, slack);
+    const auto placedAsDecided = [&](PlayWindow *card, const std::optional<QRect> &last) {
+        const QRect at = card->frameGeometry();
+        const QPoint decided = PlacePlayWindow(at.size(), window.frameGeometry(), last, room);
+        return (at.topLeft() - decided).manhattanLength() <= slack && roomAndFrame.contains(at);
+    };
+    QVERIFY2(placedAsDecided(play, std::nullopt), qPrintable(u"at %1,%2"_s.arg(frame.x()).arg(frame.y())));
+    QVERIFY2(!frame.contains(window.frameGeometry()),
+             qPrintable(u"the card at %1,%2 %3x%4 hides the main window"_s.arg(frame.x()).arg(frame.y())
+                            .arg(frame.width()).arg(frame.height())));
+
+    // A second card opens elsewhere, where it is seen to open.
+    f.find<QAction>("mnuPlay")->trigger();
+    QCOMPARE(playWindows().size(), 2);
+    PlayWindow *second = playWindows().at(playWindows().at(0) == play ? 1 : 0);
+    QVERIFY(QTest::qWaitForWindowExposed(second));
+    QVERIFY(roomAndFrame.contains(second->frameGeometry()));
+    QVERIFY2((second->frameGeometry().topLeft() - frame.topLeft()).manhattanLength() >= PlayWindowStep,
+             qPrintable(u"the second card at %1,%2, the first at %3,%4"_s.arg(second->frameGeometry().x())
+                            .arg(second->frameGeometry().y()).arg(frame.x()).arg(frame.y())));
+    second->close();
 
     // At its smallest a square is no smaller than on paper, so its text is not either.
     play->resize(1, 1);
@@ -359,6 +408,81 @@ void tst_PlayWindow::clickRepaintsOnlyItsSquare()
     QTRY_VERIFY(!spy.painted.isEmpty());
     const QRect line = card->squareRect(CardWords::positionAt(0, 1)).united(card->squareRect(CardWords::positionAt(4, 1)));
     QVERIFY(line.adjusted(-1, -1, 1, 1).contains(spy.painted.boundingRect()));
+}
+
+// A marked square's text keeps its colour and a contrast of at least
+// 4.5 : 1 against the mark behind it, on a completed line too.
+void tst_PlayWindow::markedTextStaysReadable()
+{
+    MainWindowFixture f;
+    PlayWindow *play = open(f);
+    QVERIFY(play);
+    CardView *card = play->card();
+    const int square = CardWords::positionAt(0, 2); // on the middle row with the free centre
+    const qreal ratio = card->devicePixelRatioF();
+    const auto inside = [&](int position) {
+        const QRect r = card->squareRect(position);
+        return QRect((r.topLeft() + QPoint(4, 4)) * ratio, (r.bottomRight() - QPoint(4, 4)) * ratio);
+    };
+    card->clearFocus(); // no focus frame in the pictures
+    const QColor unmarkedText = darkest(card->grab().toImage(), inside(square));
+
+    QStringList faults;
+    const auto check = [&](const QString &what) {
+        const QImage image = card->grab().toImage();
+        const QColor text = darkest(image, inside(square));
+        // Behind the text: the mark a third of the way down from the middle, below a one-line text.
+        const QPoint below = card->squareRect(square).center() + QPoint(0, card->squareRect(square).height() / 3);
+        const QColor background = image.pixelColor(below * ratio);
+        if (background == QColor(Qt::white))
+            faults.append(what + u": no mark drawn"_s);
+        if (text != unmarkedText)
+            faults.append(what + u": the text turned %1 from %2"_s.arg(text.name(), unmarkedText.name()));
+        if (contrast(text, background) < 4.5)
+            faults.append(what + u": %1 on %2 is %3 : 1"_s.arg(text.name(), background.name())
+                                     .arg(contrast(text, background), 0, 'f', 2));
+    };
+    click(card, square);
+    card->clearFocus();
+    check(u"marked"_s);
+    // The rest of the middle row: a line, drawn over in the line's colour.
+    for (int column : {1, 3, 4})
+        click(card, CardWords::positionAt(column, 2));
+    QVERIFY(!card->lines().isEmpty());
+    card->clearFocus();
+    check(u"marked on a line"_s);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+// The focus frame runs just inside the square's outline, clear of its text.
+void tst_PlayWindow::focusFrameInsideTheBorder()
+{
+    MainWindowFixture f;
+    PlayWindow *play = open(f);
+    QVERIFY(play);
+    CardView *card = play->card();
+    QVERIFY(card->hasFocus());
+    QTest::keyClick(card, Qt::Key_Left); // a square with text, left of the centre
+    const int square = card->focusPosition();
+    QVERIFY(square != CentrePosition);
+    const QImage image = card->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QRect area = card->squareRect(square);
+    int framePixels = 0;
+    QStringList inward;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(QPoint(x, y) * ratio);
+            if (!(pixel.blue() > 140 && pixel.red() < 90 && pixel.green() < 150))
+                continue; // not the frame's blue
+            ++framePixels;
+            const int fromEdge = std::min({x - area.left(), area.right() - x, y - area.top(), area.bottom() - y});
+            if (fromEdge > 4 && inward.size() < 5)
+                inward.append(u"%1,%2 is %3 px inside"_s.arg(x).arg(y).arg(fromEdge));
+        }
+    }
+    QVERIFY2(framePixels > area.width(), qPrintable(u"%1 pixels of the frame"_s.arg(framePixels)));
+    QVERIFY2(inward.isEmpty(), qPrintable(inward.join(u'\n')));
 }
 
 void tst_PlayWindow::screenReaderWalk()

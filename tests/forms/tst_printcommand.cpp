@@ -145,6 +145,8 @@ private slots:
     void previewPrintsNothing();
     void commandLinePrintsOneJobASheet();
     void commandLineToAPausedQueue();
+    void defaultAsLpFindsIt_data();
+    void defaultAsLpFindsIt();
     void longAndForeignTextStaysInItsPlace();
     void sheetFitsSmallPaper_data();
     void sheetFitsSmallPaper();
@@ -432,6 +434,94 @@ void tst_PrintCommand::commandLinePrintsOneJobASheet()
         const QStringList problems = sheetProblems(pages.first(), geometry, {Header, Footer, {}, Buzzwords});
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
+}
+
+void tst_PrintCommand::defaultAsLpFindsIt_data()
+{
+    QTest::addColumn<QStringList>("environment"); // "NAME=value", or "-NAME" to take it away
+    QTest::addColumn<QByteArray>("lpoptions");    // the user's ~/.cups/lpoptions
+    QTest::addColumn<QSizeF>("pageSize");         // points; empty: no job
+    QTest::addColumn<QStringList>("options");     // with the job
+    QTest::addColumn<QString>("missing");         // named in the refusal
+
+    // "Sizes" has a driver whose own paper is Letter; the scheduler's default is raw (Qt takes A4).
+    QTest::newRow("LPDEST with its options") << QStringList{u"LPDEST=Sizes"_s, u"-PRINTER"_s}
+                                             << QByteArray("Dest Sizes PageSize=A5 print-quality=5 quibbleton-note=yes\n")
+                                             << QSizeF(420, 595)
+                                             << QStringList{u"media=A5"_s, u"print-quality=5"_s, u"quibbleton-note=yes"_s}
+                                             << QString();
+    QTest::newRow("lpoptions' Default") << QStringList{u"-LPDEST"_s, u"-PRINTER"_s} << QByteArray("Default Sizes\n")
+                                        << QSizeF(612, 792) << QStringList{u"media=Letter"_s} << QString();
+    QTest::newRow("PRINTER over the server's default") << QStringList{u"-LPDEST"_s, u"PRINTER=Sizes"_s} << QByteArray()
+                                                       << QSizeF(612, 792) << QStringList{u"media=Letter"_s} << QString();
+    QTest::newRow("LPDEST names no printer") << QStringList{u"LPDEST=Gone"_s, u"-PRINTER"_s} << QByteArray()
+                                             << QSizeF() << QStringList() << u"Gone"_s;
+    QTest::newRow("lpoptions names no printer") << QStringList{u"-LPDEST"_s, u"-PRINTER"_s}
+                                                << QByteArray("Default Vanished\n") << QSizeF() << QStringList()
+                                                << u"Vanished"_s;
+}
+
+// quibbleton --print goes to the printer lp and lpstat -d find, on the paper
+// its options name, with its other options; a default named that the print
+// service does not have is named. The window opens its printer the same way.
+void tst_PrintCommand::defaultAsLpFindsIt()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QByteArray, lpoptions);
+    QFETCH(QSizeF, pageSize);
+    QFETCH(QStringList, options);
+    QFETCH(QString, missing);
+    QVERIFY2(cups.addQueue(u"Sizes"_s, PrivateCups::Queue::Letter), qPrintable(cups.lastError()));
+
+    MainWindowFixture f; // its folder holds the list and the home folder
+    f.writeList(Buzzwords.join(u"\r\n"_s).toUtf8());
+    const QString home = f.dir.filePath(u"home"_s);
+    QVERIFY(QDir().mkpath(home + u"/.cups"_s));
+    if (!lpoptions.isEmpty()) {
+        QFile file(home + u"/.cups/lpoptions"_s);
+        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+        file.write(lpoptions);
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(u"DISPLAY"_s);
+    env.remove(u"QT_QPA_PLATFORM"_s);
+    env.insert(u"HOME"_s, home);
+    for (const QString &setting : environment) {
+        if (setting.startsWith(u'-'))
+            env.remove(setting.mid(1));
+        else
+            env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    }
+    // What lp itself makes of this set-up, for the failure message.
+    QProcess lpstat;
+    lpstat.setProcessEnvironment(env);
+    lpstat.start(u"lpstat"_s, {u"-d"_s});
+    lpstat.waitForFinished(30000);
+    const QString lpSays = QString::fromLocal8Bit(lpstat.readAllStandardOutput() + lpstat.readAllStandardError()).trimmed();
+
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(QUIBBLETON_EXECUTABLE), {u"--print"_s, u"--list"_s, f.listPath()});
+    QVERIFY(program.waitForFinished(60000));
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    if (!missing.isEmpty()) {
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY2(err.contains(u"The default printer %1 does not exist."_s.arg(missing)), qPrintable(err));
+        QVERIFY(cups.noJobArrives(QuietTime));
+        return;
+    }
+    QVERIFY2(program.exitCode() == 0, qPrintable(err + u"\nlpstat -d: "_s + lpSays));
+    const QStringList jobs = cups.waitForJobs(1, JobTimeout);
+    QCOMPARE(jobs.size(), 1);
+    const QStringList sent = PrivateCups::jobFile(jobs.first()).options.split(u' ');
+    for (const QString &option : options)
+        QVERIFY2(sent.contains(option), qPrintable(option + u" is not in "_s + sent.join(u' ')));
+    const QList<PdfPage> pages = readPdfWords(jobs.first());
+    QCOMPARE(pages.size(), 1);
+    QVERIFY2(std::abs(pages.first().size.width() - pageSize.width()) < 1
+                 && std::abs(pages.first().size.height() - pageSize.height()) < 1,
+             qPrintable(u"%1 x %2 pt; lpstat -d: %3"_s.arg(pages.first().size.width()).arg(pages.first().size.height())
+                            .arg(lpSays)));
 }
 
 // quibbleton --print to a paused queue: every sheet waits in the queue, one

@@ -6,6 +6,7 @@
 // and the words of a square are never cut where a smaller font keeps them
 // whole. Read back with pdftotext.
 #include "output/pdfsheets.h"
+#include "cards/sheetlayout.h"
 #include "support/pdfwords.h"
 #include "support/testhost.h"
 
@@ -30,6 +31,8 @@ private slots:
     void sheetFitsItsPage_data();
     void sheetFitsItsPage();
     void longWordsStayWhole();
+    void longHeaderAndFooterKeepTheCardsMargins_data();
+    void longHeaderAndFooterKeepTheCardsMargins();
     void cancelDuringTheWriteKeepsTheEarlierFile_data();
     void cancelDuringTheWriteKeepsTheEarlierFile();
 };
@@ -136,6 +139,52 @@ void tst_PdfSheets::longWordsStayWhole()
                                           [&](const PdfWord &word) { return firstParts.contains(word.text); });
         QCOMPARE(sheet.words.size() - broken, 96);
     }
+}
+
+void tst_PdfSheets::longHeaderAndFooterKeepTheCardsMargins_data()
+{
+    QTest::addColumn<QPageLayout>("layout");
+    // A printer without margins, or none at all, gives a page drawn to its edges.
+    QTest::newRow("A4, no margins") << page(QPageSize(QPageSize::A4), 0);
+    QTest::newRow("Letter, no margins") << page(QPageSize(QPageSize::Letter), 0);
+    QTest::newRow("A4, usual margins") << page(QPageSize(QPageSize::A4), 6.35);
+}
+
+// Header and footer far wider than the page get smaller and end in "…"
+// within the width of the cards, never out to the paper's edge.
+void tst_PdfSheets::longHeaderAndFooterKeepTheCardsMargins()
+{
+    QFETCH(QPageLayout, layout);
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString file = dir.filePath(u"long-header.pdf"_s);
+    TestHost host;
+    host.fillList(30);
+    host.header = QStringList(40, u"Headline"_s).join(u' ');
+    host.footer = QStringList(40, u"Footline"_s).join(u' ');
+    QCOMPARE(SavePdfSheets(file, 1, host.content(), layout, {}), QString());
+
+    QString error;
+    const QList<PdfPage> pages = readPdfWords(file, &error);
+    QVERIFY2(pages.size() == 1, qPrintable(error));
+    const QRectF printable = layout.paintRect(QPageLayout::Point);
+    const double cardsWidth = PrinterBlockWidth() / 20; // points; these pages take the sheet at its size
+    const double left = printable.center().x() - cardsWidth / 2;
+    const double right = printable.center().x() + cardsWidth / 2;
+    int headline = 0;
+    int footline = 0;
+    for (const PdfWord &word : pages.first().words) {
+        const bool header = word.text.startsWith(u"Head"_s);
+        const bool footer = word.text.startsWith(u"Foot"_s);
+        if (!header && !footer)
+            continue;
+        (header ? headline : footline) += 1;
+        QVERIFY2(word.box.left() >= left - 0.5 && word.box.right() <= right + 0.5,
+                 qPrintable(u"\"%1\" spans %2 to %3 pt; the cards %4 to %5 pt"_s.arg(word.text)
+                                .arg(word.box.left()).arg(word.box.right()).arg(left).arg(right)));
+    }
+    // Most of each line is there: cut short, not dropped.
+    QVERIFY2(headline > 5 && footline > 5, qPrintable(u"%1 header and %2 footer words"_s.arg(headline).arg(footline)));
 }
 
 void tst_PdfSheets::cancelDuringTheWriteKeepsTheEarlierFile_data()

@@ -258,14 +258,23 @@ void tst_PrinterSurface::cardsCentredOnThePrintableArea()
 void tst_PrinterSurface::noDefaultPrinterIsAnError_data()
 {
     QTest::addColumn<bool>("anyQueue");
-    QTest::newRow("no queue at all") << false;
-    QTest::newRow("queues but no default") << true;
+    QTest::addColumn<bool>("lpdestKept"); // LPDEST still names the queue taken away
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no queue at all") << false << false << u"No default printer is set up."_s;
+    QTest::newRow("queues but no default") << true << false << u"No default printer is set up."_s;
+    // As lp refuses it: the default named is not there, and the reason names it.
+    QTest::newRow("LPDEST names a queue taken away") << true << true
+                                                     << u"The default printer QuibbletonTest does not exist."_s;
 }
 
 void tst_PrinterSurface::noDefaultPrinterIsAnError()
 {
     QFETCH(bool, anyQueue);
+    QFETCH(bool, lpdestKept);
+    QFETCH(QString, expected);
     const QStringList jobsBefore = cups.finishedJobs();
+    if (!lpdestKept)
+        qunsetenv("LPDEST");
     if (anyQueue) {
         QVERIFY2(cups.addQueue(u"NotTheDefault"_s, PrivateCups::Queue::Raw), qPrintable(cups.lastError()));
         QVERIFY2(cups.removeQueue(PrivateCups::DefaultQueue), qPrintable(cups.lastError()));
@@ -282,7 +291,7 @@ void tst_PrinterSurface::noDefaultPrinterIsAnError()
     } catch (const SurfaceError &error) {
         reason = error.reason();
     }
-    QCOMPARE(reason, u"No default printer is set up."_s);
+    QCOMPARE(reason, expected);
 
     PrinterHost host;
     host.printSheet();

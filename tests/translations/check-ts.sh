@@ -7,7 +7,8 @@
 # that is unfinished, vanished, obsolete or has an empty translation.
 # The same lupdate command brings the files up to date (then translate what is
 # new, with Qt Linguist or by hand):
-#   lupdate -no-obsolete -locations none src -ts translations/quibbleton_*.ts
+#   lupdate -no-obsolete -locations none src -ts translations/quibbleton_de.ts translations/quibbleton_fr.ts
+#   lupdate -no-obsolete -locations none -pluralonly src -ts translations/quibbleton_en.ts
 # usage: check-ts.sh LUPDATE SOURCE-DIR
 set -euo pipefail
 
@@ -23,14 +24,23 @@ ts_files=("$top"/translations/quibbleton_*.ts)
 ((${#ts_files[@]} >= 2)) || { echo "FAIL: no translations in $top/translations" >&2; exit 1; }
 
 copies=()
+plurals=()
 for ts in "${ts_files[@]}"; do
     cp "$ts" "$work/"
-    copies+=("$work/$(basename "$ts")")
+    # English holds the plural forms only.
+    case $ts in
+    *_en.ts) plurals+=("$work/$(basename "$ts")") ;;
+    *) copies+=("$work/$(basename "$ts")") ;;
+    esac
 done
 
 # lupdate names files relative to the working folder: run it where the check-in was made.
 (cd "$top" && "$lupdate" -no-obsolete -locations none src -ts "${copies[@]}") >"$work/lupdate.out" 2>"$work/lupdate.err" ||
     fail "lupdate ended with status $?"
+if ((${#plurals[@]} > 0)); then
+    (cd "$top" && "$lupdate" -no-obsolete -locations none -pluralonly src -ts "${plurals[@]}") >>"$work/lupdate.out" 2>>"$work/lupdate.err" ||
+        fail "lupdate -pluralonly ended with status $?"
+fi
 if [ -s "$work/lupdate.err" ]; then
     fail "lupdate warned:"
     sed 's/^/    /' "$work/lupdate.err" >&2

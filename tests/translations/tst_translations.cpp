@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -48,6 +50,7 @@ struct Wording
     QString chooserCancel;  // its Cancel button, in Qt's own translation
     QString helpFirstLine;
     QString refusal;        // standard error of `quibbleton --bogus`
+    QStringList counted;    // a count of 1 and of 2 phrases, as the window and the command line say it
 };
 
 // Any language but German and French: the texts as written, Qt's as well.
@@ -55,24 +58,27 @@ Wording expectedWording(const QString &language)
 {
     if (language == u"de"_s)
         return {u"de"_s, u"Quibbleton"_s, {u"Karten"_s, u"Buzzwords"_s, u"Über"_s}, u"Papierkram erzeugen"_s,
-                u"Ansicht"_s, u"Kopfzeile"_s, {u"Einpflegen"_s, u"Freisetzen"_s, u"Neu aufstellen"_s},
+                u"Vorschau"_s, u"Kopfzeile"_s, {u"Einpflegen"_s, u"Freisetzen"_s, u"Neu aufstellen"_s},
                 u"Designt von:"_s, u"Neu aufstellen"_s, u"&Ja"_s, u"&Nein"_s,
                 u"Speicherort der Buzzword-Datei"_s, u"Abbrechen"_s,
                 u"Aufruf: quibbleton [OPTION]... [LISTENDATEI]"_s,
-                u"quibbleton: unbekannte Option „--bogus“\n„quibbleton --help“ gibt weitere Informationen.\n"_s};
+                u"quibbleton: unbekannte Option „--bogus“\n„quibbleton --help“ gibt weitere Informationen.\n"_s,
+                {u"1 verschiedene Phrase;"_s, u"2 verschiedene Phrasen;"_s}};
     if (language == u"fr"_s)
         return {u"fr"_s, u"Quibbleton"_s, {u"Cartes"_s, u"Buzzwords"_s, u"À propos"_s}, u"Produire la paperasse"_s,
                 u"Aperçu"_s, u"En-tête"_s, {u"Capitaliser"_s, u"Dégraisser"_s, u"Restructurer"_s},
-                u"Designé par\u00a0:"_s, u"Restructurer"_s, u"&Oui"_s, u"&Non"_s,
+                u"Conçu par\u00a0:"_s, u"Restructurer"_s, u"&Oui"_s, u"&Non"_s,
                 u"Emplacement du fichier de buzzwords"_s, u"Annuler"_s,
                 u"Usage\u00a0: quibbleton [OPTION]... [FICHIER-LISTE]"_s,
                 u"quibbleton\u00a0: option non reconnue «\u00a0--bogus\u00a0»\n"
-                u"Saisissez «\u00a0quibbleton --help\u00a0» pour plus d'informations.\n"_s};
+                u"Saisissez «\u00a0quibbleton --help\u00a0» pour plus d'informations.\n"_s,
+                {u"1 expression différente\u00a0;"_s, u"2 expressions différentes\u00a0;"_s}};
     return {{}, u"Quibbleton"_s, {u"Cards"_s, u"Buzzwords"_s, u"About"_s}, u"Generate Hardcopy"_s, u"Preview"_s,
             u"Header"_s, {u"Leverage"_s, u"Downsize"_s, u"Re-engineer"_s}, u"Architected by:"_s,
             u"Re-engineer"_s, u"&Yes"_s, u"&No"_s, u"Buzzword file location"_s, u"Cancel"_s,
             u"Usage: quibbleton [OPTION]... [LIST-FILE]"_s,
-            u"quibbleton: unrecognized option '--bogus'\nTry 'quibbleton --help' for more information.\n"_s};
+            u"quibbleton: unrecognized option '--bogus'\nTry 'quibbleton --help' for more information.\n"_s,
+            {u"1 different phrase;"_s, u"2 different phrases;"_s}};
 }
 
 // Runs `answer` on the next modal window of type Dialog once it shows, from
@@ -128,6 +134,9 @@ private slots:
     void realMessageBoxButtons();
     void fileChooserTitle();
     void helpAndRefusalOfTheProgram();
+    void countsInTheirPluralForms();
+    void plainCLocaleLeavesLanguageUnread_data();
+    void plainCLocaleLeavesLanguageUnread();
     void everyControlFitsItsPlace();
 
 private:
@@ -251,6 +260,62 @@ void tst_Translations::helpAndRefusalOfTheProgram()
     QCOMPARE(refusalStatus, 2);
     QVERIFY(refusalOut.isEmpty());
     QCOMPARE(refusal, m_expected.refusal);
+}
+
+// "1 phrase", "2 phrases" in every language: the window's box through the
+// loaded translations, the command line's refusal from the real program.
+void tst_Translations::countsInTheirPluralForms()
+{
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    for (int count = 1; count <= 2; ++count) {
+        const QString expected = m_expected.counted.at(count - 1);
+        const QString box = QCoreApplication::translate(
+            "Headcount", "The list has %n different phrases; repeats, empty lines and \"Bite Me\" don't count.", nullptr,
+            count);
+        QVERIFY2(box.contains(expected), qPrintable(box));
+
+        const QString list = dir.filePath(u"list%1.txt"_s.arg(count));
+        QFile file(list);
+        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+        file.write(count == 1 ? "Synergy\r\n" : "Synergy\r\nLeverage\r\n");
+        file.close();
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(u"DISPLAY"_s);
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(QUIBBLETON_EXECUTABLE), {u"--pdf"_s, dir.filePath(u"cards.pdf"_s), u"--list"_s, list});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 1);
+        const QString said = QString::fromUtf8(program.readAllStandardError());
+        QVERIFY2(said.contains(expected), qPrintable(said));
+    }
+}
+
+void tst_Translations::plainCLocaleLeavesLanguageUnread_data()
+{
+    QTest::addColumn<QByteArray>("lcAll");
+    QTest::addColumn<QByteArray>("lcMessages");
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<bool>("plainC");
+    QTest::newRow("LC_ALL=C") << QByteArray("C") << QByteArray("de_DE.UTF-8") << QByteArray("fr_FR.UTF-8") << true;
+    QTest::newRow("LC_ALL=POSIX") << QByteArray("POSIX") << QByteArray() << QByteArray() << true;
+    QTest::newRow("LC_MESSAGES=C") << QByteArray() << QByteArray("C") << QByteArray("de_DE.UTF-8") << true;
+    QTest::newRow("LANG=C") << QByteArray() << QByteArray() << QByteArray("C") << true;
+    QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << true;
+    QTest::newRow("LC_ALL=C.UTF-8") << QByteArray("C.UTF-8") << QByteArray() << QByteArray() << false;
+    QTest::newRow("LC_ALL wins over LANG=C") << QByteArray("de_DE.UTF-8") << QByteArray() << QByteArray("C") << false;
+    QTest::newRow("LC_MESSAGES wins over LANG=C") << QByteArray() << QByteArray("fr_FR.UTF-8") << QByteArray("C") << false;
+    QTest::newRow("c in lower case") << QByteArray("c") << QByteArray() << QByteArray() << false;
+}
+
+void tst_Translations::plainCLocaleLeavesLanguageUnread()
+{
+    QFETCH(QByteArray, lcAll);
+    QFETCH(QByteArray, lcMessages);
+    QFETCH(QByteArray, lang);
+    QFETCH(bool, plainC);
+    QCOMPARE(ProgramTranslations::messagesInPlainC(lcAll, lcMessages, lang), plainC);
 }
 
 void tst_Translations::everyControlFitsItsPlace()
