@@ -80,8 +80,9 @@ std::optional<QString> describedAsNotText(QByteArrayView start)
 
 std::optional<QStringConverter::Encoding> unmarkedUtf16(QByteArrayView start)
 {
+    // An odd count of bytes is no UTF-16; a few bytes tell nothing.
     const qsizetype units = std::min(start.size(), qsizetype(4096)) / 2;
-    if (units < 2)
+    if (start.size() % 2 != 0 || units < 4)
         return std::nullopt;
     qsizetype nulFirst = 0, nulSecond = 0;
     for (qsizetype i = 0; i < units; ++i) {
