@@ -3,9 +3,9 @@
 // failure and exits with 1; exits with 0 on success.
 //   listwriter write PATH [ENTRY...]   writes exactly these entries
 //   listwriter save PATH [ENTRY...]    as the program saves: takes the list's
-//                                      lock, adds the entries to what the file
-//                                      holds; a lock it had to go around counts
-//                                      as a failure ("succeeds at once")
+//                                      lock, adds the entries ("-ENTRY" removes
+//                                      one) to what the file holds; prints
+//                                      "went around the lock" when it had to
 //   listwriter finish                  finishes saves of this user a kill cut short
 //   listwriter mkdir FOLDER
 #include "list/buzzwordfile.h"
@@ -32,14 +32,18 @@ int main(int argc, char *argv[])
         ListDocument document(list);
         reason = document.load(arguments.value(2));
         for (const QString &entry : arguments.mid(3)) {
-            if (reason.isEmpty() && !list.entries().contains(entry))
+            if (entry.startsWith(u'-')) {
+                if (const qsizetype at = list.entries().indexOf(entry.mid(1)); at >= 0)
+                    list.RemoveItem(int(at));
+            }
+            else if (!list.entries().contains(entry))
                 list.AddItem(entry);
         }
         if (reason.isEmpty()) {
             const ListDocument::SaveResult saved = document.save(arguments.value(2), {});
             reason = saved.error;
             if (saved.ok() && saved.lockGoneAround)
-                reason = QStringLiteral("saved only after waiting out the lock");
+                std::fputs("went around the lock\n", stdout);
         }
     } else if (command == QLatin1StringView("finish"))
         SaveJournal::finishInterruptedSaves();
