@@ -57,7 +57,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # recommended, the same faces scripts/setup.sh installs. Qt's own texts (a
 # box's buttons, the file chooser) in German and French come from Qt's
 # translations: without them those stay English beside translated windows.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+# libmagic1 (and its database) tells a list from a file of data.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, libmagic1")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "fonts-noto-core, fonts-wqy-microhei, fonts-symbola, qt6-wayland, qt6-translations-l10n")
 include(CPack)
