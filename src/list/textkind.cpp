@@ -10,9 +10,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// libmagic looks at most this far into a file; it also keeps the time a
-// long list costs small.
-constexpr qsizetype LookedAt = 256 * 1024;
+// libmagic looks this far into a file: kinds of data show at their start,
+// and its text checks cost time in proportion (about 50 ms for 256 KiB);
+// NUL bytes further on are found by the caller's own scan.
+constexpr qsizetype LookedAt = 16 * 1024;
 
 // Words of descriptions of data that can be all ASCII yet are no list.
 constexpr QLatin1StringView DataWords[] = {
