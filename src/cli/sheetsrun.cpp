@@ -7,6 +7,7 @@
 #include "list/buzzwordlist.h"
 #include "list/filefailure.h"
 #include "list/listlocation.h"
+#include "list/textkind.h"
 #include "output/pdfsheets.h"
 #include "output/sheetpaper.h"
 #include "run/sheetrun.h"
@@ -178,6 +179,8 @@ int runSheetsCommand(const CommandLine &command, int &argc, char **argv, const s
 {
     // No window is wanted: nothing may need a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Ready to tell the list's text from data while the application starts.
+    prepareTextKinds();
     QGuiApplication app(argc, argv);
     applicationMade();
     return makeSheets(command);

@@ -4,6 +4,7 @@
 
 #include <magic.h>
 #include <algorithm>
+#include <future>
 #include <mutex>
 
 using namespace Qt::StringLiterals;
@@ -95,4 +96,11 @@ std::optional<QStringConverter::Encoding> unmarkedUtf16(QByteArrayView start)
     if (nulSecond == 0 && nulFirst * 2 >= units)
         return QStringConverter::Utf16BE;
     return std::nullopt;
+}
+
+void prepareTextKinds()
+{
+    magic(); // made before the thread, so that it outlives the wait for it at exit
+    static const std::future<void> warming =
+        std::async(std::launch::async, [] { magic().describe("a phrase of synergy\n"); });
 }

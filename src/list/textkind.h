@@ -21,3 +21,8 @@ std::optional<QString> describedAsNotText(QByteArrayView start);
 // The byte order of UTF-16 text without a byte-order mark: every other
 // byte NUL in one order, none in the other, as Latin text has.
 std::optional<QStringConverter::Encoding> unmarkedUtf16(QByteArrayView start);
+
+// Loads the magic database and runs it once on a thread of its own: its
+// first use touches all of it (a tenth of a second on a cold machine), which
+// is then done by the time a list is read.
+void prepareTextKinds();
