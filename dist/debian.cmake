@@ -59,7 +59,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # translations: without them those stay English beside translated windows.
 # Qt finds the word boundaries of Thai, where lines may break, through
 # libthai, which it loads at run time: dpkg-shlibdeps cannot see it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, libthai0")
+# libmagic1 (and its database) tells a list from a file of data.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, libthai0, libmagic1")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "fonts-noto-core, fonts-wqy-microhei, fonts-symbola, qt6-wayland, qt6-translations-l10n")
 include(CPack)

@@ -29,14 +29,18 @@ runtime_packages=(
     # The translations: lupdate and lrelease with their CMake functions, and
     # Qt's own texts (a box's buttons, the file chooser) in German and French.
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+    # What is text and what is data in a list file, as file(1) tells it.
+    libmagic-dev libmagic1 pkg-config
     # A game played together: the players' page and their WebSockets, and
     # the join address as a QR code.
-    qt6-httpserver-dev qt6-websockets-dev libqrencode-dev pkgconf
+    qt6-httpserver-dev qt6-websockets-dev libqrencode-dev
 )
 test_packages=(
     cups cups-client cups-bsd poppler-utils xvfb xauth imagemagick
     clang libclang-rt-14-dev libbenchmark-dev libxcb1-dev desktop-file-utils appstream
     adwaita-qt6 lintian devscripts acl attr
+    # A save killed at each of its steps.
+    strace
     # The card's screen-reader events are heard through AT-SPI.
     at-spi2-core dbus python3-pyatspi
     # The German and French locales the translated runs are tested in.

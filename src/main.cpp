@@ -8,6 +8,7 @@
 #include "list/buzzwordpath.h"
 #include "list/collationlocale.h"
 #include "list/earlylistread.h"
+#include "list/savejournal.h"
 #include "surface/fontconfigwarmup.h"
 #include "translations/programtranslations.h"
 #include "programinfo.h"
@@ -34,6 +35,9 @@ int main(int argc, char *argv[])
         if (command.action == CommandLine::Action::Exit)
             return writeCommandAnswer(command);
     }
+    // A save of the list this user's last run was killed in the middle of is
+    // finished before the list is read, by the window or the command line.
+    SaveJournal::finishInterruptedSaves();
     switch (command.action) {
     case CommandLine::Action::Exit:
         break; // answered above

@@ -61,6 +61,10 @@
         <source>%1 could not be created (%2).</source>
         <translation>%1 konnte nicht angelegt werden (%2).</translation>
     </message>
+    <message>
+        <source>%1 was not written: a copy of the change could not first be kept in %2 (%3), and without it a crash could leave the list half written.</source>
+        <translation>%1 wurde nicht geschrieben: Eine Kopie der Änderung konnte nicht zuerst in %2 abgelegt werden (%3), und ohne sie könnte ein Absturz die Liste halb geschrieben zurücklassen.</translation>
+    </message>
 </context>
 <context>
     <name>CardView</name>
@@ -284,6 +288,10 @@ Try &apos;%1 --help&apos; for more information.
         <source>the window needs a display (X11 or Wayland); --pdf FILE and --print make sheets without one</source>
         <translation>das Fenster braucht eine Anzeige (X11 oder Wayland); --pdf DATEI und --print erzeugen Blätter auch ohne</translation>
     </message>
+    <message>
+        <source>standard output is the list file %1; send the sheets elsewhere</source>
+        <translation>die Standardausgabe ist die Listendatei %1; leiten Sie die Blätter anderswohin</translation>
+    </message>
 </context>
 <context>
     <name>CupsLibrary</name>
@@ -386,10 +394,6 @@ die Karte erst recht nicht!</translation>
         <source>The list is still waiting to be saved to %1.</source>
         <translation>Die Liste wartet noch darauf, in %1 gespeichert zu werden.</translation>
     </message>
-    <message>
-        <source>Another copy of Quibbleton is still saving %1.</source>
-        <translation>Ein anderes Quibbleton speichert noch %1.</translation>
-    </message>
 </context>
 <context>
     <name>ListFileCheck</name>
@@ -460,6 +464,10 @@ die Karte erst recht nicht!</translation>
     <message>
         <source>%1 could not be used (%2).</source>
         <translation>%1 konnte nicht verwendet werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not a text file (the system calls it “%2”), so it is not used as a list.</source>
+        <translation>%1 ist keine Textdatei (das System nennt sie „%2“) und wird daher nicht als Liste verwendet.</translation>
     </message>
 </context>
 <context>
@@ -845,10 +853,6 @@ Die Datei wird angelegt, sobald Sie das erste Buzzword einpflegen.</translation>
         <translation>Die Buzzword-Liste kann nicht in %1 liegen.</translation>
     </message>
     <message>
-        <source>Another copy of Quibbleton is saving the list, or another program is writing it.</source>
-        <translation>Ein anderes Quibbleton speichert gerade die Liste, oder ein anderes Programm schreibt sie.</translation>
-    </message>
-    <message>
         <source>The change to the buzzword list in %1 was not saved. Close anyway? The change will be lost.</source>
         <translation>Die Änderung an der Buzzword-Liste in %1 wurde nicht gespeichert. Trotzdem schließen? Die Änderung geht verloren.</translation>
     </message>
@@ -946,6 +950,26 @@ Sind Sie sicher?</translation>
         <source>Preview</source>
         <comment>check box, little room</comment>
         <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Another copy of Quibbleton is saving the list.</source>
+        <translation>Eine andere Kopie von Quibbleton speichert gerade die Liste.</translation>
+    </message>
+    <message>
+        <source>The list is saved within a few seconds, once another program is done with it.</source>
+        <translation>Die Liste wird in wenigen Sekunden gespeichert, sobald ein anderes Programm damit fertig ist.</translation>
+    </message>
+    <message>
+        <source>its contents cannot be read</source>
+        <translation>ihr Inhalt kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The list location %1 will not be remembered for the next start.</source>
+        <translation>Der Speicherort der Liste %1 wird für den nächsten Start nicht gemerkt.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written (%2).</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden (%2).</translation>
     </message>
 </context>
 </TS>

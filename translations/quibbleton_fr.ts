@@ -61,6 +61,10 @@
         <source>%1 could not be created (%2).</source>
         <translation>%1 n&apos;a pas pu être créé (%2).</translation>
     </message>
+    <message>
+        <source>%1 was not written: a copy of the change could not first be kept in %2 (%3), and without it a crash could leave the list half written.</source>
+        <translation>%1 n’a pas été écrit : une copie de la modification n’a pas pu être conservée d’abord dans %2 (%3), et sans elle un plantage pourrait laisser la liste à moitié écrite.</translation>
+    </message>
 </context>
 <context>
     <name>CardView</name>
@@ -287,6 +291,10 @@ Saisissez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.
         <source>the window needs a display (X11 or Wayland); --pdf FILE and --print make sheets without one</source>
         <translation>la fenêtre a besoin d&apos;un affichage (X11 ou Wayland)&#xa0;; --pdf FICHIER et --print produisent les feuilles sans affichage</translation>
     </message>
+    <message>
+        <source>standard output is the list file %1; send the sheets elsewhere</source>
+        <translation>la sortie standard est le fichier de liste %1&#xa0;; envoyez les feuilles ailleurs</translation>
+    </message>
 </context>
 <context>
     <name>CupsLibrary</name>
@@ -388,10 +396,6 @@ jamais en réunion. Pas besoin de carte&#xa0;!</translation>
         <source>The list is still waiting to be saved to %1.</source>
         <translation>La liste attend encore d&apos;être enregistrée dans %1.</translation>
     </message>
-    <message>
-        <source>Another copy of Quibbleton is still saving %1.</source>
-        <translation>Une autre instance de Quibbleton enregistre encore %1.</translation>
-    </message>
 </context>
 <context>
     <name>ListFileCheck</name>
@@ -462,6 +466,10 @@ jamais en réunion. Pas besoin de carte&#xa0;!</translation>
     <message>
         <source>%1 could not be used (%2).</source>
         <translation>%1 n&apos;a pas pu être utilisé (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not a text file (the system calls it “%2”), so it is not used as a list.</source>
+        <translation>%1 n’est pas un fichier texte (le système le décrit comme « %2 ») ; il n’est donc pas utilisé comme liste.</translation>
     </message>
 </context>
 <context>
@@ -847,10 +855,6 @@ Le fichier sera créé dès l&apos;ajout du premier buzzword.</translation>
         <translation>La liste de buzzwords ne peut pas être conservée dans %1.</translation>
     </message>
     <message>
-        <source>Another copy of Quibbleton is saving the list, or another program is writing it.</source>
-        <translation>Une autre instance de Quibbleton enregistre la liste, ou un autre programme est en train de l’écrire.</translation>
-    </message>
-    <message>
         <source>The change to the buzzword list in %1 was not saved. Close anyway? The change will be lost.</source>
         <translation>La modification de la liste de buzzwords dans %1 n&apos;a pas été enregistrée. Fermer quand même&#xa0;? La modification sera perdue.</translation>
     </message>
@@ -948,6 +952,26 @@ Are you sure?</source>
         <source>Preview</source>
         <comment>check box, little room</comment>
         <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Another copy of Quibbleton is saving the list.</source>
+        <translation>Une autre copie de Quibbleton est en train d’enregistrer la liste.</translation>
+    </message>
+    <message>
+        <source>The list is saved within a few seconds, once another program is done with it.</source>
+        <translation>La liste sera enregistrée dans quelques secondes, dès qu’un autre programme en aura fini avec elle.</translation>
+    </message>
+    <message>
+        <source>its contents cannot be read</source>
+        <translation>son contenu ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>The list location %1 will not be remembered for the next start.</source>
+        <translation>L’emplacement de la liste %1 ne sera pas retenu pour le prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written (%2).</source>
+        <translation>Le fichier de réglages %1 ne peut pas être écrit (%2).</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "list/buzzwordlist.h"
 #include "list/filefailure.h"
 #include "list/listlocation.h"
+#include "list/textkind.h"
 #include "output/pdfsheets.h"
 #include "output/sheetpaper.h"
 #include "run/sheetrun.h"
@@ -17,6 +18,7 @@
 #include <QGuiApplication>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <cstdio>
 #include <optional>
 #include <unistd.h>
@@ -177,6 +179,8 @@ int runSheetsCommand(const CommandLine &command, int &argc, char **argv, const s
 {
     // No window is wanted: nothing may need a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Ready to tell the list's text from data while the application starts.
+    prepareTextKinds();
     QGuiApplication app(argc, argv);
     applicationMade();
     return makeSheets(command);
@@ -227,6 +231,13 @@ int makeSheets(const CommandLine &command)
     const bool toStandardOutput = command.action == CommandLine::Action::SavePdf && command.pdfFile.bytes() == "-";
     if (toStandardOutput && ::isatty(STDOUT_FILENO))
         return fail(CommandLine::tr("standard output is a terminal; send it to a file or a program, or name a file with --pdf FILE"));
+    // "--pdf - >> list.txt" would add the sheets to the list itself.
+    if (toStandardOutput) {
+        struct stat output {}, list {};
+        if (::fstat(STDOUT_FILENO, &output) == 0 && ::stat(QFile::encodeName(listPath).constData(), &list) == 0
+            && output.st_dev == list.st_dev && output.st_ino == list.st_ino)
+            return fail(CommandLine::tr("standard output is the list file %1; send the sheets elsewhere").arg(shownList));
+    }
     if (command.action == CommandLine::Action::SavePdf && !toStandardOutput) {
         if (const PdfDestinationProblem problem = checkPdfDestination(command.pdfFile, listPath))
             return fail(problem.sentence());

@@ -489,8 +489,12 @@ bool frmMain::mayCloseWithPendingEdits()
     QString reason = saveBuzzwordsQuietly();
     if (!m_document.hasPendingEdits())
         return true;
-    if (m_document.isWaitingToSave())
-        reason = tr("Another copy of Quibbleton is saving the list, or another program is writing it.");
+    // "Another copy" only when one holds the list's lock: anyone who can
+    // read the list can hold it too, and the save goes around it soon.
+    if (m_document.isWaitingForAnotherCopy())
+        reason = tr("Another copy of Quibbleton is saving the list.");
+    else if (m_document.isWaitingToSave())
+        reason = tr("The list is saved within a few seconds, once another program is done with it.");
     const QString shown = QDir::toNativeSeparators(ListLocation::resolve(txtPath->text()).path);
     const auto answer = m_dialogs.message(
         {tr("Quibbleton"),
@@ -502,7 +506,17 @@ bool frmMain::mayCloseWithPendingEdits()
 
 void frmMain::Form_Unload()
 {
-    SaveBuzzwordPath();
+    // The window still closes, but a list location that cannot be
+    // remembered is said, not forgotten in silence.
+    if (const BuzzwordPathWrite stored = SaveBuzzwordPath(); !stored.written) {
+        const QString why = stored.systemError ? fileFailureReason(stored.systemError) : tr("its contents cannot be read");
+        m_dialogs.message({tr("Quibbleton"),
+                           tr("The list location %1 will not be remembered for the next start.")
+                               .arg(QDir::toNativeSeparators(txtPath->text())),
+                           tr("The settings file %1 cannot be written (%2).")
+                               .arg(QDir::toNativeSeparators(stored.settingsFile), why),
+                           MessageRequest::Icon::Exclamation});
+    }
     if (m_preview)
         m_preview->close();
     QCoreApplication::quit();
@@ -522,11 +536,11 @@ void frmMain::GetBuzzwordPath()
     txtPath->setText(ListLocation::defaultPath());
 }
 
-void frmMain::SaveBuzzwordPath()
+BuzzwordPathWrite frmMain::SaveBuzzwordPath()
 {
     if (!m_unusableLocation.isEmpty() && txtPath->text() == m_unusableLocation)
-        return;
-    ListLocation::store(txtPath->text());
+        return {};
+    return ListLocation::store(txtPath->text());
 }
 
 void frmMain::warnAboutListFile(const QString &what, const QString &path, const QString &reason)

@@ -12,6 +12,7 @@
 #include "run/sheetrun.h"
 #include "forms/widgetwindow.h"
 #include "list/buzzwordlist.h"
+#include "list/buzzwordpath.h"
 #include "list/listdocument.h"
 
 #include <QPointer>
@@ -51,7 +52,8 @@ public:
     void GetBuzzwords(EarlyListRead *earlyRead = nullptr);
     void SaveBuzzwords();
     void GetBuzzwordPath();
-    void SaveBuzzwordPath();
+    // What the settings store said; a location never remembered counts as written.
+    BuzzwordPathWrite SaveBuzzwordPath();
 
     BuzzwordList &buzzwordList() { return m_buzzwords; }
     ListDocument &listDocument() { return m_document; }

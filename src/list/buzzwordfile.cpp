@@ -2,17 +2,20 @@
 #include "list/filefailure.h"
 #include "list/listfilecheck.h"
 #include "list/prefault.h"
+#include "list/savejournal.h"
+#include "list/textkind.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <optional>
 #include <vector>
@@ -133,6 +136,8 @@ QStringList decodeBuzzwords(const QByteArray &bytes)
         return decodeUtf16(bytes, QStringConverter::Utf16LE);
     if (bytes.startsWith("\xfe\xff"))
         return decodeUtf16(bytes, QStringConverter::Utf16BE);
+    if (const auto utf16 = unmarkedUtf16(bytes))
+        return decodeUtf16(bytes, *utf16);
     return decodeEightBit(bytes);
 }
 
@@ -236,10 +241,11 @@ BuzzwordFileRead readBuzzwordFile(const QString &path)
     bytes.truncate(got);
     // A picture, a PDF or a program read line by line gives hundreds of
     // entries of junk, and the next save would replace it by them.
-    if (const auto format = binaryContent(bytes)) {
+    if (const auto found = binaryContent(bytes)) {
         ListFileProblem problem;
         problem.kind = ListFileProblem::Kind::NotText;
-        problem.format = *format;
+        problem.format = found->format;
+        problem.description = found->description;
         problem.path = path;
         return refuse(BuzzwordFileRead::NotAList, problem.sentence());
     }
@@ -312,29 +318,132 @@ bool keepAttributes(int descriptor, const QByteArray &name, const struct stat &o
     return ::fchmod(descriptor, old.st_mode & 07777) == 0;
 }
 
-// Writes `bytes` over the file's old contents, keeping the file itself. Not
-// atomic: called only once the disk is known to hold the new list.
-int rewriteInPlace(const QByteArray &name, const QByteArray &bytes)
+// Writes `bytes` over the file's old contents, keeping the file itself,
+// after a journal of the change is safely on disk (see savejournal.h). Not
+// atomic: called only once the disk is known to hold the new list. Fills
+// `journalFailure` when the journal could not be written, so nothing was.
+int rewriteInPlace(const QByteArray &name, const QByteArray &bytes, int &journalFailure)
 {
-    const int descriptor = ::open(name.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    const int descriptor = ::open(name.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0)
         return errno;
     const auto closeFile = qScopeGuard([descriptor] { ::close(descriptor); });
     struct stat info {};
     if (::fstat(descriptor, &info) != 0)
         return errno;
-    if (!S_ISREG(info.st_mode))
+    if (!S_ISREG(info.st_mode) || info.st_size > LargestBuzzwordFile)
         return EINVAL; // replaced by something else meanwhile
+    QByteArray old(qsizetype(info.st_size), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < old.size()) {
+        const ssize_t count = ::pread(descriptor, old.data() + got, std::size_t(old.size() - got), got);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return errno;
+        if (count == 0)
+            break;
+        got += count;
+    }
+    old.truncate(got);
+    if (old == bytes)
+        return 0; // nothing to change: nothing to cut short
+    const QString resolved = QFileInfo(QFile::decodeName(name)).canonicalFilePath();
+    SaveJournal journal;
+    if (const int failure = journal.begin(QFile::encodeName(resolved.isEmpty() ? QFile::decodeName(name) : resolved),
+                                          info, old, bytes)) {
+        journalFailure = failure;
+        return failure;
+    }
     for (qsizetype written = 0; written < bytes.size();) {
         const ssize_t count = ::pwrite(descriptor, bytes.constData() + written, std::size_t(bytes.size() - written), written);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return errno; // the journal stays: the next save puts the list right
+        written += count;
+    }
+    if (::ftruncate(descriptor, bytes.size()) != 0 || ::fsync(descriptor) != 0)
+        return errno;
+    journal.end();
+    return 0;
+}
+
+// The hidden files a save writes beside the list before renaming one over
+// it: ".NAME.quibbleton-save-" and six more characters. Ours alone carry
+// that name, so what a killed save left is known to be ours to remove.
+QByteArray besidePrefix(const QByteArray &leaf)
+{
+    return '.' + leaf + ".quibbleton-save-";
+}
+constexpr int BesideRandomLength = 6;
+
+void syncFolder(const QByteArray &folder)
+{
+    const int descriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+}
+
+mode_t currentUmask()
+{
+    // Read without changing it: another thread may be creating files.
+    QFile status(u"/proc/self/status"_s);
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(mask);
+            }
+        }
+    }
+    return 022;
+}
+
+// Writes the new list beside the old one and renames it over it, so the
+// list is the old one or the new one whenever the program is killed.
+// Returns 0, or the errno of the failure; `attributesLost` says the new file
+// could not be made the old one's equal (then nothing was replaced).
+int replaceByRename(const QByteArray &name, const QByteArray &bytes, const struct stat *old, bool &attributesLost)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(name)).absolutePath());
+    const QByteArray leaf = QFile::encodeName(QFileInfo(QFile::decodeName(name)).fileName());
+    QByteArray beside = folder + '/' + besidePrefix(leaf) + QByteArray(BesideRandomLength, 'X');
+    const int descriptor = ::mkostemp(beside.data(), O_CLOEXEC);
+    if (descriptor < 0)
+        return errno;
+    bool done = false;
+    const auto tidy = qScopeGuard([&] {
+        ::close(descriptor);
+        if (!done)
+            ::unlink(beside.constData());
+    });
+    if (old) {
+        if (!keepAttributes(descriptor, name, *old)) {
+            attributesLost = true;
+            return EPERM;
+        }
+    } else if (::fchmod(descriptor, 0666 & ~currentUmask()) != 0) {
+        return errno;
+    }
+    for (qsizetype written = 0; written < bytes.size();) {
+        const ssize_t count = ::write(descriptor, bytes.constData() + written, std::size_t(bytes.size() - written));
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
             return errno;
         written += count;
     }
-    if (::ftruncate(descriptor, bytes.size()) != 0 || ::fsync(descriptor) != 0)
+    if (::fsync(descriptor) != 0)
         return errno;
+    if (::rename(beside.constData(), name.constData()) != 0)
+        return errno;
+    done = true;
+    syncFolder(folder);
     return 0;
 }
 
@@ -389,6 +498,7 @@ QString writeBuzzwordFile(const QString &path, const QStringList &entries)
         return BuzzwordFileText::tr("The list would take %1 MiB in %2, more than the 64 MiB a buzzword list may have, "
                   "so it is not saved. Remove some entries.")
             .arg(QString::number(double(bytes.size()) / (1024 * 1024), 'f', 1), shownPath);
+    bool folderWriteProtected = false;
     if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0) {
         const int failure = errno;
         if (!exists)
@@ -396,47 +506,65 @@ QString writeBuzzwordFile(const QString &path, const QStringList &entries)
         if (failure != EACCES)
             return because(BuzzwordFileText::tr("%1 could not be written (%2)."), shownPath, failure);
         // The folder is write-protected: the file can only be rewritten in place.
+        folderWriteProtected = true;
         if (::access(name.constData(), W_OK) != 0)
             return because(BuzzwordFileText::tr("%1 could not be written (%2)."), shownPath, errno);
         if (!roomToRewriteInPlace(name, info, bytes.size()))
             return because(BuzzwordFileText::tr("%1 could not be written (%2)."), shownPath, ENOSPC);
     }
 
+    // The name the list is written under: where its links lead.
+    QByteArray target = name;
+    if (exists) {
+        const QString resolved = QFileInfo(path).canonicalFilePath();
+        if (!resolved.isEmpty())
+            target = QFile::encodeName(resolved);
+    }
     const auto inPlace = [&]() -> QString {
-        if (!roomToRewriteInPlace(name, info, bytes.size()))
+        if (!roomToRewriteInPlace(target, info, bytes.size()))
             return because(BuzzwordFileText::tr("%1 could not be written (%2)."), shownPath, ENOSPC);
-        if (const int failure = rewriteInPlace(name, bytes))
+        int journalFailure = 0;
+        if (const int failure = rewriteInPlace(target, bytes, journalFailure)) {
+            if (journalFailure)
+                return BuzzwordFileText::tr("%1 was not written: a copy of the change could not first be kept in %2 (%3), "
+                                            "and without it a crash could leave the list half written.")
+                    .arg(shownPath, QDir::toNativeSeparators(SaveJournal::folder()), fileFailureReason(journalFailure));
             return because(BuzzwordFileText::tr("%1 could not be written (%2)."), shownPath, failure);
+        }
         return {};
     };
-    if (exists && keepsOnlyInPlace(info))
+    if (exists && (keepsOnlyInPlace(info) || folderWriteProtected))
         return inPlace();
 
-    // Unbuffered: a buffered QSaveFile can lose the error of its last flush
-    // (a full disk) and commit an empty file over the old one.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    const auto failed = [&](int failure) {
-        return failure ? because(BuzzwordFileText::tr("%1 could not be written (%2)."), shownPath, failure)
-                       : BuzzwordFileText::tr("%1 could not be written (%2).").arg(shownPath, file.errorString());
-    };
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failed(errno);
-    errno = 0;
-    if (file.write(bytes) != bytes.size()) {
-        const int failure = errno;
-        file.cancelWriting();
-        return failed(failure);
+    bool attributesLost = false;
+    if (const int failure = replaceByRename(target, bytes, exists ? &info : nullptr, attributesLost)) {
+        // Where the new file cannot be made the old one's equal, the old one
+        // is kept and written over instead.
+        if (attributesLost)
+            return inPlace();
+        return because(BuzzwordFileText::tr("%1 could not be written (%2)."), shownPath, failure);
     }
-    // Where the new file cannot be made the old one's equal, the old one is
-    // kept and written over instead.
-    if (exists && file.handle() >= 0 && !keepAttributes(file.handle(), name, info)) {
-        file.cancelWriting();
-        return inPlace();
-    }
-    errno = 0;
-    if (!file.commit())
-        return failed(errno);
     return {};
+}
+
+void removeLeftoverSaves(const QString &path)
+{
+    const QString resolved = QFileInfo(path).canonicalFilePath();
+    const QFileInfo list(resolved.isEmpty() ? path : resolved);
+    const QByteArray folder = QFile::encodeName(list.absolutePath());
+    const QByteArray prefix = besidePrefix(QFile::encodeName(list.fileName()));
+    DIR *entries = ::opendir(folder.constData());
+    if (!entries)
+        return;
+    const auto closeFolder = qScopeGuard([entries] { ::closedir(entries); });
+    while (const dirent *entry = ::readdir(entries)) {
+        const QByteArrayView leaf(entry->d_name);
+        if (!leaf.startsWith(prefix) || leaf.size() != prefix.size() + BesideRandomLength)
+            continue;
+        struct stat info {};
+        const QByteArray name = folder + '/' + leaf.toByteArray();
+        // Only what our saves make: an ordinary file, never a link or a folder.
+        if (::lstat(name.constData(), &info) == 0 && S_ISREG(info.st_mode))
+            ::unlink(name.constData());
+    }
 }

@@ -29,9 +29,17 @@ struct BuzzwordFileRead
 };
 BuzzwordFileRead readBuzzwordFile(const QString &path);
 
-// Writes atomically: the old file stays whole until the new one is complete.
-// Where the folder takes no new file but the file itself is writable, the
-// file is rewritten in place, keeping its permissions. Only a regular file
+// Writes atomically: the new list is written beside the old one (a hidden
+// ".NAME.quibbleton-save-XXXXXX") and renamed over it, so the old file stays
+// whole until the new one is complete. Where the folder takes no new file, or
+// a new file would lose the old one's other names (hard links), owner or
+// ACLs, the file is rewritten in place instead, a copy of the change kept
+// first in the user's own data folder (savejournal.h). Only a regular file
 // (or none) is written, and never a list over LargestBuzzwordFile, which
 // could not be read back. Returns the reason on failure, an empty text on success.
 QString writeBuzzwordFile(const QString &path, const QStringList &entries);
+
+// Removes what saves killed part-way left beside the list at `path` (their
+// hidden files, see writeBuzzwordFile). Only for a caller holding the list's
+// lock: another copy's save under way would lose its file.
+void removeLeftoverSaves(const QString &path);

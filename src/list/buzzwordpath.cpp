@@ -2,8 +2,14 @@
 #include "list/typedpath.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -23,12 +29,28 @@ StoredBuzzwordPath readBuzzwordPath()
     return {true, value};
 }
 
-void writeBuzzwordPath(const QString &path)
+BuzzwordPathWrite writeBuzzwordPath(const QString &path)
 {
     QSettings settings;
     settings.beginGroup(QLatin1StringView(Group));
     settings.setValue(QLatin1StringView(Key), path);
     settings.sync();
+    BuzzwordPathWrite result;
+    if (settings.status() == QSettings::NoError)
+        return result;
+    result.written = false;
+    result.settingsFile = settings.fileName();
+    // QSettings says only that it failed: the file system says why.
+    const QByteArray name = QFile::encodeName(result.settingsFile);
+    const QByteArray folder = QFile::encodeName(QFileInfo(result.settingsFile).absolutePath());
+    struct stat info {};
+    if (::stat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode))
+        result.systemError = EISDIR;
+    else if (::access(name.constData(), W_OK) != 0 && errno != ENOENT)
+        result.systemError = errno;
+    else if (::access(folder.constData(), W_OK | X_OK) != 0)
+        result.systemError = errno;
+    return result;
 }
 
 QString defaultBuzzwordPath()

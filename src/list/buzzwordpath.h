@@ -13,7 +13,15 @@ struct StoredBuzzwordPath
     QString path;
 };
 StoredBuzzwordPath readBuzzwordPath();
-void writeBuzzwordPath(const QString &path);
+
+// Whether the path reached the settings file, and if not, why.
+struct BuzzwordPathWrite
+{
+    bool written = true;
+    QString settingsFile; // the file the settings store writes
+    int systemError = 0;  // errno of why it cannot be written; 0 when unknown (a bad format)
+};
+BuzzwordPathWrite writeBuzzwordPath(const QString &path);
 
 // The per-user data folder followed by the separator and "Buzzwords.txt".
 QString defaultBuzzwordPath();

@@ -6,26 +6,22 @@
 #include "list/listfileread.h"
 #include "list/listlock.h"
 #include "list/listfilecheck.h"
+#include "list/savejournal.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QScopeGuard>
 #include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
-#include <mutex>
 #include <time.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Another copy's save takes milliseconds; waiting longer means it hangs.
-constexpr int LockWaitMs = 5000;
 // Editors write in bursts (truncate, write, rename): look once the burst is over.
 constexpr int SettleMs = 200;
 
@@ -34,8 +30,6 @@ constexpr int SettleMs = 200;
 constexpr qint64 StillForMs = 500;
 // Longest wait for a file being written before it is merged as it is.
 constexpr qint64 LongestStillWaitMs = 3000;
-// The background wait for the lock checks this often whether the save was given up.
-constexpr int LockTryMs = 100;
 
 qint64 wallClockNs()
 {
@@ -44,14 +38,6 @@ qint64 wallClockNs()
     return qint64(now.tv_sec) * 1'000'000'000 + qint64(now.tv_nsec);
 }
 
-// The document a background wait for the lock reports to, forgotten when the
-// document goes: the wait may end after it.
-struct LockWaitReceiver
-{
-    std::mutex mutex;
-    ListDocument *document = nullptr;
-};
-
 } // namespace
 
 struct ListDocument::WaitingSave
@@ -59,24 +45,18 @@ struct ListDocument::WaitingSave
     QString path;
     ConfirmReplace confirmReplace;
     QString saveAgainTo; // a save asked for meanwhile to another file
-    std::shared_ptr<QLockFile> lock;
-    std::shared_ptr<LockWaitReceiver> receiver = std::make_shared<LockWaitReceiver>();
-    std::shared_ptr<std::atomic<bool>> abandoned = std::make_shared<std::atomic<bool>>(false);
+    std::unique_ptr<ListLock> lock;
+    bool lockGoneAround = false;
     QElapsedTimer since;
 };
 
-ListDocument::~ListDocument()
-{
-    if (m_waiting) {
-        m_waiting->abandoned->store(true);
-        const std::lock_guard forget(m_waiting->receiver->mutex);
-        m_waiting->receiver->document = nullptr;
-    }
-}
+ListDocument::~ListDocument() = default;
 
 ListDocument::ListDocument(BuzzwordList &list, QObject *parent)
     : QObject(parent), m_list(list)
 {
+    m_lockRetry.setInterval(ListLock::RetryEveryMs);
+    connect(&m_lockRetry, &QTimer::timeout, this, &ListDocument::tryLockAgain);
     m_stillTimer.setSingleShot(true);
     connect(&m_stillTimer, &QTimer::timeout, this, [this] {
         if (const std::optional<SaveResult> result = continueWaitingSave())
@@ -110,6 +90,7 @@ QString ListDocument::load(const QString &path, EarlyListRead *early)
     if (path.isEmpty())
         return {};
     const QString absolute = absoluteListPath(path);
+    SaveJournal::finishInterruptedSaves();
     std::optional<EarlyListRead::Result> earlyResult = early ? early->take(absolute) : std::nullopt;
     ListFileContents contents = earlyResult ? std::move(earlyResult->contents) : readListFile(absolute);
     if (contents.status == BuzzwordFileRead::Read || contents.status == BuzzwordFileRead::FailedPartWay) {
@@ -239,6 +220,8 @@ std::optional<ListDocument::SaveResult> ListDocument::beginSave(const QString &p
     }
     const QString absolute = absoluteListPath(path);
     const QString shown = QDir::toNativeSeparators(path);
+    // A save of this user's that a kill cut short is finished first.
+    SaveJournal::finishInterruptedSaves();
 
     // Anything but the file this program last read or wrote, unchanged since,
     // is looked at first: what is no list is never written over.
@@ -301,19 +284,19 @@ ListDocument::SaveResult ListDocument::save(const QString &path, const ConfirmRe
     m_saving = true;
     const auto done = qScopeGuard([this] { endSave(); });
     const QString absolute = absoluteListPath(path);
-    QLockFile lock(listLockPath(absolute));
-    if (!lock.tryLock(LockWaitMs) && lock.error() == QLockFile::LockFailedError) {
-        SaveResult result;
-        result.error = tr("Another copy of Quibbleton is still saving %1.").arg(QDir::toNativeSeparators(path));
-        return result;
-    }
-    // A lock that cannot be made (a full or read-only /tmp) does not stop the save.
+    ListLock lock(absolute);
     QElapsedTimer waited;
     waited.start();
+    ListLock::State state = lock.tryTake();
+    for (; state == ListLock::State::Busy && waited.elapsed() < ListLock::GiveUpAfterMs; state = lock.tryTake())
+        QThread::msleep(ListLock::RetryEveryMs);
+    // A lock that cannot be had does not stop the save: the save merges.
     for (qint64 ms = msUntilStill(absolute); ms > 0 && waited.elapsed() < LongestStillWaitMs;
          ms = msUntilStill(absolute))
         QThread::msleep(std::size_t(std::min(ms, LongestStillWaitMs - waited.elapsed())));
-    return writeLocked(path);
+    SaveResult result = writeLocked(path, state == ListLock::State::Held);
+    result.lockGoneAround = state == ListLock::State::Busy;
+    return result;
 }
 
 ListDocument::SaveResult ListDocument::saveWhenFree(const QString &path, const ConfirmReplace &confirmReplace)
@@ -332,45 +315,38 @@ ListDocument::SaveResult ListDocument::saveWhenFree(const QString &path, const C
     m_saving = true;
     m_waiting = std::make_unique<WaitingSave>();
     m_waiting->path = path;
-    m_waiting->lock = std::make_shared<QLockFile>(listLockPath(absoluteListPath(path)));
+    m_waiting->lock = std::make_unique<ListLock>(absoluteListPath(path));
     m_waiting->since.start();
-    if (m_waiting->lock->tryLock(0) || m_waiting->lock->error() != QLockFile::LockFailedError) {
+    if (m_waiting->lock->tryTake() != ListLock::State::Busy) {
         const std::optional<SaveResult> result = continueWaitingSave();
         return result ? *result : waiting;
     }
-
-    // Another copy is saving: wait for it on a thread of the pool, and go on here once it is done.
-    m_waiting->receiver->document = this;
-    QThreadPool::globalInstance()->start(
-        [lock = m_waiting->lock, receiver = m_waiting->receiver, abandoned = m_waiting->abandoned] {
-            QElapsedTimer waited;
-            waited.start();
-            bool taken = false;
-            while (!taken && !abandoned->load() && waited.elapsed() < LockWaitMs)
-                taken = lock->tryLock(LockTryMs) || lock->error() != QLockFile::LockFailedError;
-            const std::lock_guard still(receiver->mutex);
-            if (ListDocument *document = receiver->document)
-                QMetaObject::invokeMethod(document, [document, taken] { document->lockTaken(taken); },
-                                          Qt::QueuedConnection);
-        });
+    // Someone holds the lock: try again from the event loop, never waiting here.
+    m_lockRetry.start();
     return waiting;
 }
 
-void ListDocument::lockTaken(bool taken)
+void ListDocument::tryLockAgain()
 {
-    if (!m_waiting)
+    if (!m_waiting) {
+        m_lockRetry.stop();
         return;
-    std::optional<SaveResult> result;
-    if (taken) {
-        result = continueWaitingSave();
-    } else {
-        result.emplace();
-        result->error = tr("Another copy of Quibbleton is still saving %1.")
-                            .arg(QDir::toNativeSeparators(m_waiting->path));
-        finishWaitingSave();
     }
-    if (result)
+    const bool free = m_waiting->lock->tryTake() != ListLock::State::Busy;
+    if (!free && m_waiting->since.elapsed() < ListLock::GiveUpAfterMs)
+        return;
+    m_lockRetry.stop();
+    // Held for longer than a save takes: by a hung copy or by someone else
+    // entirely. The save goes ahead; it merges what is on disk.
+    m_waiting->lockGoneAround = !free;
+    m_waiting->since.start(); // the wait for a file being written starts now
+    if (const std::optional<SaveResult> result = continueWaitingSave())
         emit saveFinished(*result);
+}
+
+bool ListDocument::isWaitingForAnotherCopy() const
+{
+    return m_waiting && m_lockRetry.isActive() && m_waiting->lock->holderIsThisProgram();
 }
 
 std::optional<ListDocument::SaveResult> ListDocument::continueWaitingSave()
@@ -383,7 +359,8 @@ std::optional<ListDocument::SaveResult> ListDocument::continueWaitingSave()
         m_stillTimer.start(int(std::min(ms, left)));
         return std::nullopt;
     }
-    const SaveResult result = writeLocked(m_waiting->path);
+    SaveResult result = writeLocked(m_waiting->path, m_waiting->lock->isHeld());
+    result.lockGoneAround = m_waiting->lockGoneAround;
     finishWaitingSave();
     return result;
 }
@@ -391,10 +368,7 @@ std::optional<ListDocument::SaveResult> ListDocument::continueWaitingSave()
 void ListDocument::finishWaitingSave()
 {
     const std::unique_ptr<WaitingSave> finished = std::move(m_waiting);
-    {
-        const std::lock_guard forget(finished->receiver->mutex);
-        finished->receiver->document = nullptr;
-    }
+    m_lockRetry.stop();
     finished->lock.reset(); // let the other copies go on
     endSave();
     if (!finished->saveAgainTo.isEmpty() && hasPendingEdits()) {
@@ -404,7 +378,7 @@ void ListDocument::finishWaitingSave()
     }
 }
 
-ListDocument::SaveResult ListDocument::writeLocked(const QString &path)
+ListDocument::SaveResult ListDocument::writeLocked(const QString &path, bool lockHeld)
 {
     SaveResult result;
     const QString absolute = absoluteListPath(path);
@@ -426,6 +400,10 @@ ListDocument::SaveResult ListDocument::writeLocked(const QString &path)
         }
     }
 
+    // What a save killed part-way left beside the list goes first; only under
+    // the lock, where no other copy's save can be under way.
+    if (lockHeld)
+        removeLeftoverSaves(absolute);
     result.error = writeBuzzwordFile(path, m_list.entries());
     if (!result.error.isEmpty())
         return result;

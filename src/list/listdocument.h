@@ -8,7 +8,9 @@
 // stat, no re-read); changed, the file is read again and the user's edits not
 // yet saved are applied on top, so nobody's entries are lost; gone, the list
 // shown is written whole. Saves of all copies to one file take turns through
-// a lock named after the file (`listLockPath`). A file another program
+// the list's lock (`ListLock`), which only decides who goes first: a lock
+// held longer than a few seconds (a hung or hostile holder) is gone around,
+// the save merging what is on disk as always. A file another program
 // changed less than half a second ago may still be being written: the save
 // waits until it has been still that long (three seconds at most) before it
 // merges. While the program runs, a change made elsewhere is read in and
@@ -29,7 +31,7 @@
 #include <memory>
 #include <vector>
 
-class QLockFile;
+class ListLock;
 
 class BuzzwordList;
 class EarlyListRead;
@@ -61,11 +63,13 @@ public:
         Status status = Status::Failed;
         QString error;        // why it failed, for the user
         bool merged = false;  // the file had changed: it was read again and the list now shows the result
+        bool lockGoneAround = false; // the lock was still held by someone after the wait: saved without it
         bool ok() const { return status == Status::Saved; }
     };
     // Writes the list to `path`, merging with what another program wrote there.
     // On failure or refusal the edits stay pending for the next save. Waits
-    // for another copy's save and for a file being written, blocking.
+    // for another copy's save and for a file being written, blocking: for
+    // tools without a window.
     SaveResult save(const QString &path, const ConfirmReplace &confirmReplace);
     // The same without blocking the caller's thread: when another copy holds
     // the lock or the file is still being written, returns Waiting at once and
@@ -73,6 +77,8 @@ public:
     // one waits joins it (the edits made meanwhile are written too).
     SaveResult saveWhenFree(const QString &path, const ConfirmReplace &confirmReplace);
     bool isWaitingToSave() const { return m_waiting != nullptr; }
+    // A waiting save waits for a copy of this program that holds the lock.
+    bool isWaitingForAnotherCopy() const;
     ~ListDocument() override;
 
     bool hasPendingEdits() const { return !m_pending.empty(); }
@@ -93,10 +99,10 @@ private:
     std::optional<SaveResult> beginSave(const QString &path, const ConfirmReplace &confirmReplace);
     void endSave();
     std::optional<SaveResult> continueWaitingSave();
-    SaveResult writeLocked(const QString &path);
+    SaveResult writeLocked(const QString &path, bool lockHeld);
     // How long until the file has been still long enough to merge; zero when it may be read now.
     qint64 msUntilStill(const QString &absolutePath) const;
-    void lockTaken(bool taken);
+    void tryLockAgain();
     void finishWaitingSave();
     struct Edit
     {
@@ -127,4 +133,5 @@ private:
     bool m_lookAfterSave = false;  // a change notice came during a save
     std::unique_ptr<WaitingSave> m_waiting; // a save waiting for the lock or for the file to be still
     QTimer m_stillTimer;
+    QTimer m_lockRetry;            // tries the lock again while a save waits for it
 };

@@ -2,6 +2,7 @@
 
 #include "list/buzzwordfile.h"
 #include "list/filefailure.h"
+#include "list/textkind.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -64,7 +65,8 @@ QString formatName(ListFileProblem::Format format)
     case ListFileProblem::Format::OfficeDocument: return ListFileCheckText::tr("an office document");
     case ListFileProblem::Format::Program: return ListFileCheckText::tr("a program");
     case ListFileProblem::Format::Gzip: return ListFileCheckText::tr("a compressed file");
-    case ListFileProblem::Format::Unknown: break;
+    case ListFileProblem::Format::Unknown:
+    case ListFileProblem::Format::Described: break;
     }
     return {};
 }
@@ -80,18 +82,25 @@ ListFileProblem problem(ListFileProblem::Kind kind, const QString &path, int sys
 
 } // namespace
 
-std::optional<ListFileProblem::Format> binaryContent(QByteArrayView bytes, bool atStart)
+std::optional<BinaryContent> binaryContent(QByteArrayView bytes, bool atStart)
 {
     if (atStart) {
         for (const Signature &signature : Signatures) {
             if (bytes.startsWith(signature.start))
-                return signature.format;
+                return BinaryContent{signature.format, {}};
         }
-        if (startsWithUtf16Mark(bytes))
+        if (startsWithUtf16Mark(bytes) || unmarkedUtf16(bytes))
             return std::nullopt; // UTF-16 text is half NUL bytes
     }
     if (std::memchr(bytes.data(), 0, std::size_t(bytes.size())))
-        return ListFileProblem::Format::Unknown;
+        return BinaryContent{};
+    if (atStart) {
+        if (std::optional<QString> description = describedAsNotText(bytes)) {
+            if (*description == u"data"_s)
+                return BinaryContent{}; // nothing it knows: binary data
+            return BinaryContent{ListFileProblem::Format::Described, std::move(*description)};
+        }
+    }
     return std::nullopt;
 }
 
@@ -148,11 +157,12 @@ ListFileProblem checkListFile(const QString &path, ListFileUse use)
             break;
         const QByteArrayView read(piece.constData(), count);
         if (offset == 0)
-            utf16 = startsWithUtf16Mark(read);
+            utf16 = startsWithUtf16Mark(read) || unmarkedUtf16(read);
         if (!utf16) {
-            if (const auto format = binaryContent(read, offset == 0)) {
+            if (const auto found = binaryContent(read, offset == 0)) {
                 ListFileProblem result = problem(Kind::NotText, path);
-                result.format = *format;
+                result.format = found->format;
+                result.description = found->description;
                 return result;
             }
         }
@@ -178,6 +188,9 @@ QString ListFileProblem::sentence() const
     case Kind::TooLarge:
         return ListFileCheckText::tr("%1 is larger than 64 MiB, too large for a buzzword list.").arg(shown);
     case Kind::NotText:
+        if (format == Format::Described)
+            return ListFileCheckText::tr("%1 is not a text file (the system calls it “%2”), so it is not used as a list.")
+                .arg(shown, description);
         if (format == Format::Unknown)
             return ListFileCheckText::tr("%1 is not a text file (it holds binary data), so it is not used as a list.").arg(shown);
         return ListFileCheckText::tr("%1 is not a text file (it is %2), so it is not used as a list.").arg(shown, formatName(format));

@@ -29,12 +29,13 @@ struct ListFileProblem
         SystemError,   // the path could not be looked at or opened; see systemError
     };
     // What a file that is not text looks like, to name it for the user.
-    enum class Format { Unknown, Pdf, Png, Jpeg, Gif, Zip, OfficeDocument, Program, Gzip };
+    enum class Format { Unknown, Pdf, Png, Jpeg, Gif, Zip, OfficeDocument, Program, Gzip, Described };
 
     Kind kind = Kind::None;
     QString path;           // the file the problem is about (the folder for MissingFolder)
     Format format = Format::Unknown;
     int systemError = 0;    // errno, for SystemError
+    QString description{};  // what libmagic calls it, for Format::Described
 
     explicit operator bool() const { return kind != Kind::None; }
     // One sentence for the user, naming the file and why.
@@ -50,6 +51,12 @@ ListFileProblem checkListFile(const QString &path, ListFileUse use);
 ListFileProblem::Kind listFileKind(unsigned fileMode, qint64 size);
 
 // Whether `bytes`, the start of a file (or all of it), are the text of a
-// list: no known binary format at the start, and no NUL byte, except in a
-// file that starts with a UTF-16 byte-order mark. Gives the format found.
-std::optional<ListFileProblem::Format> binaryContent(QByteArrayView bytes, bool atStart = true);
+// list: no known binary format at the start, no NUL byte (except in UTF-16
+// text), and at the start nothing libmagic names as data (see textkind.h).
+// Gives the format found, with libmagic's words for Format::Described.
+struct BinaryContent
+{
+    ListFileProblem::Format format = ListFileProblem::Format::Unknown;
+    QString description;
+};
+std::optional<BinaryContent> binaryContent(QByteArrayView bytes, bool atStart = true);

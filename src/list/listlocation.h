@@ -16,7 +16,7 @@ class ListLocation
 public:
     // The remembered location; nothing stored when the "**nofile**" sentinel comes back.
     static StoredBuzzwordPath stored() { return readBuzzwordPath(); }
-    static void store(const QString &path) { writeBuzzwordPath(path); }
+    static BuzzwordPathWrite store(const QString &path) { return writeBuzzwordPath(path); }
     // The per-user data folder followed by "Buzzwords.txt".
     static QString defaultPath() { return defaultBuzzwordPath(); }
 

@@ -145,6 +145,8 @@ private slots:
     void pdfOnlyReplacesAPdf();
     void deviceRefusedForAnOrdinaryUser();
     void pdfToStandardOutput();
+    void pdfToStandardOutputNeverOntoTheList_data();
+    void pdfToStandardOutputNeverOntoTheList();
     void storedLocationReadAsTheWindowReadsIt();
     void windowSystemChosen_data();
     void windowSystemChosen();
@@ -554,6 +556,33 @@ void tst_CommandLine::pdfToStandardOutput()
     });
     QCOMPARE(result.status, 1);
     QVERIFY2(oneLine(result.err) && result.err.contains(u"standard output is a terminal"_s), qPrintable(result.err));
+}
+
+// "--pdf - >> list.txt" would append the sheets to the list itself, by any
+// name that leads to it.
+void tst_CommandLine::pdfToStandardOutputNeverOntoTheList_data()
+{
+    QTest::addColumn<QString>("output"); // where the shell sends standard output
+    QTest::newRow("the list") << u"30.txt"_s;
+    QTest::newRow("a symbolic link to it") << u"link.txt"_s;
+    QTest::newRow("a hard link to it") << u"second name.txt"_s;
+}
+
+void tst_CommandLine::pdfToStandardOutputNeverOntoTheList()
+{
+    QFETCH(QString, output);
+    const QString list = dir.filePath(u"30.txt"_s);
+    const QByteArray before = readBytes(list);
+    QFile::remove(dir.filePath(u"link.txt"_s));
+    QFile::remove(dir.filePath(u"second name.txt"_s));
+    QVERIFY(QFile::link(list, dir.filePath(u"link.txt"_s)));
+    QCOMPARE(::link(QFile::encodeName(list).constData(), QFile::encodeName(dir.filePath(u"second name.txt"_s)).constData()), 0);
+    const Run result = runWithShellArguments(u"--list 30.txt --pdf - >> '%1'"_s.arg(output));
+    QCOMPARE(result.status, 1);
+    QVERIFY2(oneLine(result.err) && result.err.contains(u"standard output is the list file 30.txt"_s),
+             qPrintable(result.err));
+    QCOMPARE(readBytes(list), before);
+    QFile::remove(dir.filePath(u"second name.txt"_s)); // the other tests' list has one name
 }
 
 // The remembered location means the same file to the command line as to the

@@ -2,14 +2,20 @@
 // location at start, a file named on the command line for the window, the
 // file chooser, and --list. Text in any of the encodings the reader knows is
 // a list; a folder, a pipe, a device, a file over the size limit and binary
-// files (PDF, pictures, archives, programs, NUL bytes) are refused with a
-// reason that names the file, and never read as a list or written over.
+// files (PDF, pictures, archives, programs, NUL bytes, and what libmagic names
+// as data though it is all ASCII or has no NUL: encrypted, armoured, random)
+// are refused with a reason that names the file, and never read as a list or
+// written over.
 #include "cli/programrun.h"
 #include "forms/mainwindowfixture.h"
 #include "list/buzzwordfile.h"
 
 #include <QLineEdit>
+#include <QListView>
+#include <QMimeData>
+#include <QRandomGenerator>
 #include <QStringEncoder>
+#include <QUrl>
 
 #include <sys/stat.h>
 
@@ -26,12 +32,24 @@ QStringList phrases()
     return result;
 }
 
-QByteArray encoded(QStringConverter::Encoding encoding)
+QByteArray encoded(QStringConverter::Encoding encoding, bool byteOrderMark = true)
 {
     // Latin-1 writes "é" as Windows-1252 does; only UTF-16 starts with a byte-order mark.
-    QStringEncoder encoder(encoding, encoding == QStringConverter::Utf16LE ? QStringConverter::Flag::WriteBom
-                                                                           : QStringConverter::Flag::Default);
+    QStringEncoder encoder(encoding, encoding == QStringConverter::Utf16LE && byteOrderMark
+                                         ? QStringConverter::Flag::WriteBom
+                                         : QStringConverter::Flag::Default);
     return encoder.encode(phrases().join(u"\r\n"_s) + u"\r\n"_s);
+}
+
+// Bytes as a cipher leaves them, without a NUL byte, so that only what
+// they are (not a NUL) can tell them from text.
+QByteArray noiseWithoutNul(int size)
+{
+    QRandomGenerator random(20261214);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char &byte : bytes)
+        byte = char(random.bounded(1, 256));
+    return bytes;
 }
 
 } // namespace
@@ -82,6 +100,19 @@ QString tst_ListFileKinds::makeFile(const QString &kind)
         bytes = "PK\x03\x04\x14\x00\x06\x00word/document.xml" + utf8;
     else if (kind == u"ELF"_s)
         bytes = QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0", 16) + utf8;
+    else if (kind == u"UTF-16 without BOM"_s)
+        bytes = encoded(QStringConverter::Utf16LE, false);
+    else if (kind == u"openssl enc"_s)
+        bytes = "Salted__" + noiseWithoutNul(488);
+    else if (kind == u"openssl enc, base64"_s)
+        bytes = ("Salted__" + noiseWithoutNul(480)).toBase64() + '\n';
+    else if (kind == u"PGP message"_s)
+        bytes = "-----BEGIN PGP MESSAGE-----\n\njA0ECQMCWaoBX+m938z/0k8BTuJNVH9A8gT0Oz5/mgZFj5gpUu1Uf5Y/J28R/qDD\n"
+                "RwKJdQQwgT5NSrXiHaSCuy+VFj5TPGLs6oL2x2N6HpObFN4kgYQZxIGDRmOfcJs2\n=CJ+0\n-----END PGP MESSAGE-----\n";
+    else if (kind == u"gzip"_s)
+        bytes = QByteArray("\x1f\x8b\x08\x08\x53\x7e\x1e\x6a\x00\x03list.txt", 18) + noiseWithoutNul(200);
+    else if (kind == u"random"_s)
+        bytes = noiseWithoutNul(3000);
     else if (kind == u"NUL in the middle"_s)
         bytes = utf8.left(utf8.size() / 2) + '\0' + utf8.mid(utf8.size() / 2);
     return writeBytes(path, bytes) ? path : QString();
@@ -94,6 +125,12 @@ void tst_ListFileKinds::sameVerdictEverywhere_data()
     QTest::newRow("UTF-8") << u"UTF-8"_s << QString();
     QTest::newRow("Windows-1252") << u"Windows-1252"_s << QString();
     QTest::newRow("UTF-16 with BOM") << u"UTF-16 with BOM"_s << QString();
+    QTest::newRow("UTF-16 without BOM") << u"UTF-16 without BOM"_s << QString();
+    QTest::newRow("openssl enc, no NUL byte") << u"openssl enc"_s << u"openssl enc'd data with salted password"_s;
+    QTest::newRow("openssl enc, base64") << u"openssl enc, base64"_s << u"base64 encoded"_s;
+    QTest::newRow("PGP message, armoured") << u"PGP message"_s << u"PGP message"_s;
+    QTest::newRow("gzip") << u"gzip"_s << u"is not a text file (it is a compressed file)"_s;
+    QTest::newRow("random, no NUL byte") << u"random"_s << u"is not a text file (it holds binary data)"_s;
     QTest::newRow("PDF") << u"PDF"_s << u"is not a text file (it is a PDF document)"_s;
     QTest::newRow("PNG") << u"PNG"_s << u"is not a text file (it is a PNG picture)"_s;
     QTest::newRow("ZIP") << u"ZIP"_s << u"is not a text file (it is a ZIP archive"_s;
@@ -153,6 +190,40 @@ void tst_ListFileKinds::sameVerdictEverywhere()
         f.window->btnPath_Click();
         QCOMPARE(f.find<QLineEdit>("txtPath")->text(), isList ? shown : f.listPath());
         QVERIFY(isList ? f.dialogs.messages.isEmpty() : warned(f.dialogs.messages));
+    }
+    if (QFileInfo(path).isFile()) {
+        // Open list…, and a file dropped on the list: the list shown is
+        // replaced by the file's, or stays with the reason given.
+        const auto opened = [&](MainWindowFixture &f) {
+            QCOMPARE(f.window->buzzwordList().ListCount(), isList ? 30 : 1);
+            QCOMPARE(f.find<QLineEdit>("txtPath")->text(), isList ? shown : QDir::toNativeSeparators(f.listPath()));
+            QVERIFY(isList ? f.dialogs.messages.isEmpty() : warned(f.dialogs.messages));
+        };
+        {
+            MainWindowFixture f;
+            QVERIFY(writeBytes(f.listPath(), "Own phrase\r\n"));
+            f.storePath(f.listPath());
+            f.start();
+            f.dialogs.files = {path};
+            f.window->mnuOpenList_Click();
+            opened(f);
+        }
+        {
+            MainWindowFixture f;
+            QVERIFY(writeBytes(f.listPath(), "Own phrase\r\n"));
+            f.storePath(f.listPath());
+            f.start();
+            QWidget *target = f.find<QListView>("lstBuzzwords")->viewport();
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(path)});
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &drop);
+            QTRY_VERIFY(isList ? f.window->buzzwordList().ListCount() == 30 : !f.dialogs.messages.isEmpty());
+            opened(f);
+        }
     }
     { // --list
         const Run result = run({u"--list"_s, path, u"--pdf"_s, u"cards.pdf"_s});

@@ -78,6 +78,8 @@ private slots:
     void failedSaveWarnsAndKeepsTheList();
     void closingSavesWhatIsPending();
     void closeQuestionWithTheRealBox();
+    void unwritableSettingsToldAtClose_data();
+    void unwritableSettingsToldAtClose();
     void longPasteIsTakenWhole();
     void listFollowsOutsideChanges();
     void choosingTheFile();
@@ -494,6 +496,58 @@ void clickInNextBox(QMessageBox::StandardButton button, QString *text)
 }
 
 } // namespace
+
+void tst_frmMain::unwritableSettingsToldAtClose_data()
+{
+    QTest::addColumn<QString>("broken"); // what stands where the settings are written
+    QTest::addColumn<bool>("realBox");
+    for (const bool realBox : {false, true}) {
+        const char *const box = realBox ? "the real box" : "the dialog seam";
+        QTest::addRow("a folder as the settings file, %s", box) << u"folder"_s << realBox;
+        QTest::addRow("a file as the settings folder, %s", box) << u"file"_s << realBox;
+    }
+}
+
+// The window still closes, and says the list's location is not remembered, and why.
+void tst_frmMain::unwritableSettingsToldAtClose()
+{
+    QFETCH(QString, broken);
+    QFETCH(bool, realBox);
+    MainWindowFixture f;
+    const QString other = f.dir.filePath(u"other.txt"_s);
+    f.writeList("kept\r\n");
+    f.storePath(f.listPath());
+    QtDialogs real;
+    Dialogs &dialogs = realBox ? static_cast<Dialogs &>(real) : f.dialogs;
+    frmMain window(dialogs);
+    real.setParent(&window);
+    window.form_load();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QLineEdit *>(u"txtPath"_s)->setText(other);
+
+    const QString settingsFolder = f.dir.filePath(u"config/Quibbleton"_s);
+    const QString settingsFile = settingsFolder + u"/Quibbleton.conf"_s;
+    if (broken == u"folder"_s) {
+        QVERIFY(QFile::remove(settingsFile));
+        QVERIFY(QDir().mkpath(settingsFile));
+    } else {
+        QVERIFY(QDir(settingsFolder).removeRecursively());
+        QVERIFY(writeBytes(settingsFolder, "not a folder"));
+    }
+    QString seen;
+    if (realBox)
+        clickInNextBox(QMessageBox::Ok, &seen);
+    QVERIFY(window.close());
+    QVERIFY(!window.isVisible());
+    if (!realBox) {
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        seen = f.dialogs.messages.first().text + u' ' + f.dialogs.messages.first().detail;
+    }
+    QVERIFY2(seen.contains(u"The list location %1 will not be remembered"_s.arg(other)), qPrintable(seen));
+    if (!realBox) // the real box was seen by its text
+        QVERIFY2(seen.contains(settingsFile) && seen.contains(u"cannot be written ("_s), qPrintable(seen));
+}
 
 void tst_frmMain::closeQuestionWithTheRealBox()
 {

@@ -36,7 +36,7 @@ depends=$(field Depends)
 echo "Depends: $depends"
 # From dpkg-shlibdeps (versioned), and what no linker sees.
 for needed in 'libqt6widgets6 (>=' 'libqt6printsupport6 (>=' 'libqt6svg6 (>=' 'libc6 (>=' \
-    qt6-qpa-plugins fonts-liberation2 libthai0; do
+    qt6-qpa-plugins fonts-liberation2 libthai0 libmagic1; do
     grep -qF "$needed" <<<"$depends" || fail "Depends lacks '$needed'"
 done
 # Faces only some lists need, and Wayland's plugin: recommended, not required.

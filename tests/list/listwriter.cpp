@@ -1,10 +1,18 @@
 // Writes a buzzword list, or makes a folder for one, as whichever user runs
 // it: the permission tests run it as an ordinary user. Prints the reason of a
 // failure and exits with 1; exits with 0 on success.
-//   listwriter write PATH [ENTRY...]
+//   listwriter write PATH [ENTRY...]   writes exactly these entries
+//   listwriter save PATH [ENTRY...]    as the program saves: takes the list's
+//                                      lock, adds the entries ("-ENTRY" removes
+//                                      one) to what the file holds; prints
+//                                      "went around the lock" when it had to
+//   listwriter finish                  finishes saves of this user a kill cut short
 //   listwriter mkdir FOLDER
 #include "list/buzzwordfile.h"
+#include "list/buzzwordlist.h"
 #include "list/filefailure.h"
+#include "list/listdocument.h"
+#include "list/savejournal.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -19,6 +27,26 @@ int main(int argc, char *argv[])
     QString reason;
     if (command == QLatin1StringView("write"))
         reason = writeBuzzwordFile(arguments.value(2), arguments.mid(3));
+    else if (command == QLatin1StringView("save")) {
+        BuzzwordList list;
+        ListDocument document(list);
+        reason = document.load(arguments.value(2));
+        for (const QString &entry : arguments.mid(3)) {
+            if (entry.startsWith(u'-')) {
+                if (const qsizetype at = list.entries().indexOf(entry.mid(1)); at >= 0)
+                    list.RemoveItem(int(at));
+            }
+            else if (!list.entries().contains(entry))
+                list.AddItem(entry);
+        }
+        if (reason.isEmpty()) {
+            const ListDocument::SaveResult saved = document.save(arguments.value(2), {});
+            reason = saved.error;
+            if (saved.ok() && saved.lockGoneAround)
+                std::fputs("went around the lock\n", stdout);
+        }
+    } else if (command == QLatin1StringView("finish"))
+        SaveJournal::finishInterruptedSaves();
     else if (command == QLatin1StringView("mkdir"))
         reason = makeFolder(arguments.value(2));
     else

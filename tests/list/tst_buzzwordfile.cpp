@@ -35,6 +35,8 @@ private slots:
     void onlyRegularFilesAreRead_data();
     void onlyRegularFilesAreRead();
     void onlyRegularFilesAreWritten();
+    void textOfAnySortIsAList_data();
+    void textOfAnySortIsAList();
     void missingFileIsNoFailure();
     void unreadableFileIsReported();
     void failedSaveKeepsOldFile_data();
@@ -295,6 +297,43 @@ void tst_BuzzwordFile::onlyRegularFilesAreWritten()
     QVERIFY(QFileInfo(path).isFile() == false && QFileInfo::exists(path)); // still the pipe
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList{u"pipe"_s});
+}
+
+void tst_BuzzwordFile::textOfAnySortIsAList_data()
+{
+    // What libmagic calls text of any sort is read; what it names as data is
+    // refused, even when every byte is ASCII.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("entries"); // -1: refused
+    QTest::newRow("HTML") << QByteArray("<html>\n<body>Synergy</body>\n</html>\n") << 3;
+    QTest::newRow("C source") << QByteArray("#include <stdio.h>\nint main(void) { return 0; }\n") << 2;
+    QTest::newRow("one byte") << QByteArray("a") << 1;
+    QTest::newRow("empty") << QByteArray() << 0;
+    QTest::newRow("PGP message, armoured")
+        << QByteArray("-----BEGIN PGP MESSAGE-----\n\njA0ECQMCWaoBX+m938z/0k8BTuJNVH9A8gT0Oz5/mgZFj5gpUu1Uf5Y/J28R/qDD\n"
+                      "=CJ+0\n-----END PGP MESSAGE-----\n")
+        << -1;
+    QTest::newRow("openssl enc, base64")
+        << QByteArray("U2FsdGVkX19wBSvjcKlIlHu5CW2k9lGH5ELpV8tmaB7w1NV7r6VbUzuo5uCzjqPk\n") << -1;
+}
+
+void tst_BuzzwordFile::textOfAnySortIsAList()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, entries);
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString path = dir.filePath(u"Buzzwords.txt"_s);
+    QVERIFY(writeBytes(path, bytes));
+    const BuzzwordFileRead read = readBuzzwordFile(path);
+    if (entries < 0) {
+        QCOMPARE(read.status, BuzzwordFileRead::NotAList);
+        QVERIFY2(read.error.contains(u"is not a text file"_s), qPrintable(read.error));
+        QVERIFY(read.entries.isEmpty());
+    } else {
+        QCOMPARE(read.status, BuzzwordFileRead::Read);
+        QCOMPARE(read.entries.size(), entries);
+    }
 }
 
 void tst_BuzzwordFile::failedSaveKeepsOldFile_data()

@@ -10,7 +10,6 @@
 #include "list/listlock.h"
 #include "support/filebytes.h"
 
-#include <QLockFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -460,17 +459,18 @@ void tst_ListDocument::waitsForAnotherCopyWithoutBlocking()
     FinishedSaves finished(document);
 
     // Another copy is saving: the save returns at once and waits in the background.
-    QLockFile otherCopy(listLockPath(absoluteListPath(m_path)));
-    QVERIFY(otherCopy.tryLock(0));
+    ListLock otherCopy(absoluteListPath(m_path));
+    QCOMPARE(otherCopy.tryTake(), ListLock::State::Held);
     list.AddItem(u"beta"_s);
     QCOMPARE(document.saveWhenFree(m_path, {}).status, ListDocument::SaveResult::Status::Waiting);
     QVERIFY(document.isWaitingToSave());
     list.AddItem(u"gamma"_s); // made meanwhile: saved with it
     QCOMPARE(document.saveWhenFree(m_path, {}).status, ListDocument::SaveResult::Status::Waiting);
     QCOMPARE(readBytes(m_path), QByteArray("alpha\r\n"));
-    QTimer::singleShot(300, &document, [&otherCopy] { otherCopy.unlock(); }); // this thread keeps running
+    QTimer::singleShot(300, &document, [&otherCopy] { otherCopy.release(); }); // this thread keeps running
     QTRY_COMPARE_WITH_TIMEOUT(finished.results.size(), 1, 20000);
     QVERIFY2(finished.results.first().ok(), qPrintable(finished.results.first().error));
+    QVERIFY(!finished.results.first().lockGoneAround);
     QCOMPARE(readBytes(m_path), QByteArray("alpha\r\nbeta\r\ngamma\r\n"));
     QVERIFY(!document.hasPendingEdits());
     QVERIFY(!document.isWaitingToSave());
@@ -480,16 +480,16 @@ void tst_ListDocument::waitsForAnotherCopyWithoutBlocking()
     QVERIFY(document.saveWhenFree(m_path, {}).ok());
     QCOMPARE(finished.results.size(), 1);
 
-    // A copy that never lets go: told after the wait, and the edit stays pending.
-    QVERIFY(otherCopy.tryLock(0));
+    // A holder that never lets go (hung, or not ours at all): after the wait
+    // the save goes around it, and the edit is saved.
+    QCOMPARE(otherCopy.tryTake(), ListLock::State::Held);
     list.AddItem(u"epsilon"_s);
     QCOMPARE(document.saveWhenFree(m_path, {}).status, ListDocument::SaveResult::Status::Waiting);
     QTRY_COMPARE_WITH_TIMEOUT(finished.results.size(), 2, 30000);
-    QCOMPARE(finished.results.last().status, ListDocument::SaveResult::Status::Failed);
-    QVERIFY2(finished.results.last().error.startsWith(u"Another copy of Quibbleton is still saving"_s),
-             qPrintable(finished.results.last().error));
-    QVERIFY(document.hasPendingEdits());
-    QVERIFY(!readBytes(m_path).contains("epsilon"));
+    QVERIFY2(finished.results.last().ok(), qPrintable(finished.results.last().error));
+    QVERIFY(finished.results.last().lockGoneAround);
+    QVERIFY(!document.hasPendingEdits());
+    QVERIFY(readBytes(m_path).contains("epsilon"));
 }
 
 void tst_ListDocument::fileBeingWrittenIsMergedOnceStill()

@@ -74,6 +74,7 @@ private:
 
     QTemporaryDir m_dir;
     QString m_writer;
+    QString m_dataHome; // the writer's own data folder
 };
 
 void tst_ListPermissions::initTestCase()
@@ -90,6 +91,9 @@ void tst_ListPermissions::initTestCase()
     QVERIFY(::chmod(QFile::encodeName(m_writer).constData(), 0755) == 0);
     if (runningAsRoot() && QStandardPaths::findExecutable(u"setpriv"_s).isEmpty())
         QSKIP("running as root without setpriv: no way to write as an ordinary user");
+    m_dataHome = m_dir.filePath(u"data home"_s);
+    QVERIFY(QDir().mkpath(m_dataHome));
+    QVERIFY(giveToWriter(m_dataHome));
 }
 
 void tst_ListPermissions::cleanup()
@@ -106,6 +110,8 @@ tst_ListPermissions::Result tst_ListPermissions::runWriter(const QStringList &ar
     // Under a sanitizer the suppressions file may be out of the ordinary user's reach.
     environment.insert(u"ASAN_OPTIONS"_s, u"detect_leaks=0"_s);
     environment.remove(u"LSAN_OPTIONS"_s);
+    // A save in place keeps a copy of the change in the user's own data folder.
+    environment.insert(u"XDG_DATA_HOME"_s, m_dataHome);
     writer.setProcessEnvironment(environment);
     writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     if (runningAsRoot())

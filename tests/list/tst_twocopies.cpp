@@ -6,7 +6,6 @@
 #include "list/listfileread.h"
 #include "list/listlock.h"
 
-#include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -160,14 +159,14 @@ void tst_TwoCopies::copyWaitsForTheLockTakenByAnotherWay()
         otherRuntime = dir.filePath(u"run2"_s);
     }
 
-    QLockFile saving(listLockPath(absoluteListPath(path)));
-    QVERIFY(saving.tryLock(0));
+    ListLock saving(absoluteListPath(path));
+    QCOMPARE(saving.tryTake(), ListLock::State::Held);
     Copy copy(otherPath, otherRuntime);
     QCOMPARE(copy.answer(), u"loaded"_s);
     copy.send(u"add Bandwidth"_s);
     QVERIFY2(!copy.answersWithin(1500), "the copy saved while the lock was held");
     QCOMPARE(fileEntries(path), QStringList{u"Synergy"_s});
-    saving.unlock();
+    saving.release();
     QCOMPARE(copy.answer(), u"saved"_s);
     QCOMPARE(fileEntries(path), (QStringList{u"Bandwidth"_s, u"Synergy"_s}));
 }

@@ -1,0 +1,93 @@
+#pragma once
+// Two ordinary local users sharing a list in a folder of their common group,
+// for the tests of what one user's copy may do to another's. Permissions do
+// not stop root, so the tests run each side as a user of its own through
+// setpriv (numeric ids: no account needs to exist), each with a data folder
+// of its own; they are skipped when not run as root.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+struct LocalUser
+{
+    uid_t uid;
+    QString dataHome; // XDG_DATA_HOME: where the user's unfinished saves are kept
+
+    struct Outcome
+    {
+        bool finished = false; // false: killed, or never ended
+        int code = -1;
+        QString output;
+    };
+
+    // The shared group both users belong to.
+    static constexpr gid_t SharedGroup = 64990;
+
+    QStringList asUser(const QStringList &command) const
+    {
+        return QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=%1").arg(uid),
+                           QStringLiteral("--regid=%1").arg(SharedGroup), QStringLiteral("--groups=%1").arg(SharedGroup),
+                           QStringLiteral("--")}
+            + command;
+    }
+
+    // Runs `command` as this user; under `prefix` (strace) when given.
+    Outcome run(const QStringList &command, const QStringList &prefix = {}, int timeoutMs = 60000) const
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+        environment.insert(QStringLiteral("HOME"), dataHome);
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        environment.remove(QStringLiteral("LSAN_OPTIONS"));
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const QStringList all = prefix + asUser(command);
+        process.start(all.first(), all.mid(1));
+        Outcome outcome;
+        if (!process.waitForFinished(timeoutMs)) {
+            process.kill();
+            process.waitForFinished();
+            outcome.output = QStringLiteral("<did not finish in time>");
+            return outcome;
+        }
+        outcome.output = QString::fromLocal8Bit(process.readAllStandardOutput());
+        outcome.finished = process.exitStatus() == QProcess::NormalExit;
+        outcome.code = process.exitCode();
+        return outcome;
+    }
+
+    static bool available()
+    {
+        return ::geteuid() == 0 && !QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty();
+    }
+
+    // Makes `folder` a data folder of this user's.
+    bool makeDataHome(const QString &folder)
+    {
+        dataHome = folder;
+        return QDir().mkpath(folder) && ::chown(QFile::encodeName(folder).constData(), uid, SharedGroup) == 0;
+    }
+};
+
+// A folder both users write in through their group, and no one else.
+inline bool makeSharedFolder(const QString &folder)
+{
+    const QByteArray name = QFile::encodeName(folder);
+    return QDir().mkpath(folder) && ::chown(name.constData(), 0, LocalUser::SharedGroup) == 0
+        && ::chmod(name.constData(), 02770) == 0;
+}
+
+// Gives a file to `uid`, in the shared group, writable by the group.
+inline bool giveTo(const QString &path, uid_t uid)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return ::chown(name.constData(), uid, LocalUser::SharedGroup) == 0 && ::chmod(name.constData(), 0660) == 0;
+}
