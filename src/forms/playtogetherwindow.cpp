@@ -147,7 +147,7 @@ void PlayTogetherWindow::showPlayers()
         if (id == chosen)
             lstPlayers->setCurrentItem(item);
     }
-    setWindowTitle(tr("Play together: %n player(s)", nullptr, int(game.players().size())));
+    setWindowTitle(tr("Play together: %n players", nullptr, int(game.players().size())));
 }
 
 void PlayTogetherWindow::showCall(const BingoCall &call)

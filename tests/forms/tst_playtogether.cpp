@@ -5,6 +5,7 @@
 #include "forms/joincodeview.h"
 #include "forms/playtogetherwindow.h"
 #include "server/gameserver.h"
+#include "translations/programtranslations.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -66,6 +67,9 @@ private slots:
 
 void tst_PlayTogether::hostAGame()
 {
+    // English as the program speaks it: "1 player", "2 players".
+    ProgramTranslations translations;
+    translations.install();
     QStringList phrases;
     for (int i = 1; i <= 30; ++i)
         phrases.append(QStringLiteral("Phrase %1").arg(i));
