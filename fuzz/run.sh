@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UBSan) and
 # runs each for SECONDS:
-#   fuzz/run.sh SECONDS [target...]      targets: buzzwordfile squarelines (default: all)
+#   fuzz/run.sh SECONDS [target...]      targets: buzzwordfile squarelines clientmessage (default: all)
 # The build goes to build-fuzz (or $QUIBBLETON_FUZZ_BUILD). Inputs the fuzzer
 # finds interesting collect in the build folder, starting from fuzz/corpus;
 # an input that makes a target fail is copied to fuzz/regressions/<target>/,
@@ -10,7 +10,7 @@
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-all_targets=(buzzwordfile squarelines)
+all_targets=(buzzwordfile squarelines clientmessage)
 
 if [[ $# -lt 1 || ! $1 =~ ^[0-9]+$ ]]; then
     echo "usage: $0 SECONDS [${all_targets[*]}]" >&2

@@ -31,6 +31,9 @@ runtime_packages=(
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     # What is text and what is data in a list file, as file(1) tells it.
     libmagic-dev libmagic1 pkg-config
+    # A game played together: the players' page and their WebSockets, and
+    # the join address as a QR code.
+    qt6-httpserver-dev qt6-websockets-dev libqrencode-dev
 )
 test_packages=(
     cups cups-client cups-bsd poppler-utils xvfb xauth imagemagick
@@ -42,6 +45,8 @@ test_packages=(
     at-spi2-core dbus python3-pyatspi
     # The German and French locales the translated runs are tested in.
     locales
+    # The players' page in a real browser; a QR code read back by a scanner.
+    chromium chromium-driver python3-selenium zbar-tools
 )
 
 install_missing() {

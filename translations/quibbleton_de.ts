@@ -535,6 +535,100 @@ die Karte erst recht nicht!</translation>
     </message>
 </context>
 <context>
+    <name>PlayTogetherWindow</name>
+    <message>
+        <source>row %1</source>
+        <translation>Reihe %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>diagonal</source>
+        <translation>Diagonale</translation>
+    </message>
+    <message>
+        <source>&amp;New round</source>
+        <translation>&amp;Neue Runde</translation>
+    </message>
+    <message>
+        <source>&amp;Remove player</source>
+        <translation>Spieler &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;End game</source>
+        <translation>Spiel &amp;beenden</translation>
+    </message>
+    <message>
+        <source>Play together</source>
+        <translation>Gemeinsam spielen</translation>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Code zum Mitspielen</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Best line</source>
+        <translation>Beste Reihe</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>BINGO calls</source>
+        <translation>BINGO-Rufe</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse:</translation>
+    </message>
+    <message>
+        <source>Players:</source>
+        <translation>Spieler:</translation>
+    </message>
+    <message>
+        <source>BINGO:</source>
+        <translation>BINGO:</translation>
+    </message>
+    <message>
+        <source>This computer has no network address for the players to reach.</source>
+        <translation>Dieser Rechner hat keine Netzwerkadresse, die die Mitspieler erreichen können.</translation>
+    </message>
+    <message>
+        <source>The game cannot be served on %1: %2</source>
+        <translation>Das Spiel kann nicht unter %1 angeboten werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 of 5</source>
+        <translation>%1 von 5</translation>
+    </message>
+    <message numerus="yes">
+        <source>Play together: %n players</source>
+        <translation>
+            <numerusform>Gemeinsam spielen: %n Spieler</numerusform>
+            <numerusform>Gemeinsam spielen: %n Spieler</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>FREE</source>
+        <translation>FREI</translation>
+    </message>
+    <message>
+        <source>%1 has BINGO (%2): %3</source>
+        <translation>%1 hat BINGO (%2): %3</translation>
+    </message>
+</context>
+<context>
     <name>PlayWindow</name>
     <message>
         <source>Quibbleton Bingo</source>

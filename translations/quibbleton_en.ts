@@ -28,4 +28,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>PlayTogetherWindow</name>
+    <message numerus="yes">
+        <source>Play together: %n players</source>
+        <translation>
+            <numerusform>Play together: %n player</numerusform>
+            <numerusform>Play together: %n players</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

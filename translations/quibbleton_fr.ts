@@ -537,6 +537,100 @@ jamais en réunion. Pas besoin de carte&#xa0;!</translation>
     </message>
 </context>
 <context>
+    <name>PlayTogetherWindow</name>
+    <message>
+        <source>row %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>diagonal</source>
+        <translation>diagonale</translation>
+    </message>
+    <message>
+        <source>&amp;New round</source>
+        <translation>&amp;Nouvelle manche</translation>
+    </message>
+    <message>
+        <source>&amp;Remove player</source>
+        <translation>&amp;Retirer le joueur</translation>
+    </message>
+    <message>
+        <source>&amp;End game</source>
+        <translation>&amp;Terminer la partie</translation>
+    </message>
+    <message>
+        <source>Play together</source>
+        <translation>Jouer ensemble</translation>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Code pour rejoindre</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Best line</source>
+        <translation>Meilleure ligne</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>BINGO calls</source>
+        <translation>Annonces de BINGO</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Players:</source>
+        <translation>Joueurs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>BINGO:</source>
+        <translation>BINGO&#xa0;:</translation>
+    </message>
+    <message>
+        <source>This computer has no network address for the players to reach.</source>
+        <translation>Cet ordinateur n&apos;a pas d&apos;adresse réseau que les joueurs puissent atteindre.</translation>
+    </message>
+    <message>
+        <source>The game cannot be served on %1: %2</source>
+        <translation>La partie ne peut pas être proposée sur %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 of 5</source>
+        <translation>%1 sur 5</translation>
+    </message>
+    <message numerus="yes">
+        <source>Play together: %n players</source>
+        <translation>
+            <numerusform>Jouer ensemble&#xa0;: %n joueur</numerusform>
+            <numerusform>Jouer ensemble&#xa0;: %n joueurs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>FREE</source>
+        <translation>LIBRE</translation>
+    </message>
+    <message>
+        <source>%1 has BINGO (%2): %3</source>
+        <translation>%1 a BINGO (%2)&#xa0;: %3</translation>
+    </message>
+</context>
+<context>
     <name>PlayWindow</name>
     <message>
         <source>Quibbleton Bingo</source>

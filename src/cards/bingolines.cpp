@@ -21,21 +21,47 @@ bool BingoLine::contains(int position) const
     return std::find(onLine.begin(), onLine.end(), position) != onLine.end();
 }
 
-QList<BingoLine> CompletedLines(const CardMarks &marks)
+const std::array<BingoLine, 12> &AllBingoLines()
+{
+    static const std::array<BingoLine, 12> lines = [] {
+        std::array<BingoLine, 12> all{};
+        for (int i = 0; i < 5; ++i) {
+            all[std::size_t(i)] = {BingoLine::Kind::Row, i};
+            all[std::size_t(5 + i)] = {BingoLine::Kind::Column, i};
+        }
+        all[10] = {BingoLine::Kind::Diagonal, 0};
+        all[11] = {BingoLine::Kind::Diagonal, 1};
+        return all;
+    }();
+    return lines;
+}
+
+namespace {
+
+int markedOn(const BingoLine &line, const CardMarks &marks)
 {
     CardMarks marked = marks;
     marked.set(CentrePosition - 1);
+    const std::array<int, 5> onLine = line.positions();
+    return int(std::count_if(onLine.begin(), onLine.end(), [&](int p) { return marked.test(std::size_t(p - 1)); }));
+}
+
+} // namespace
+
+QList<BingoLine> CompletedLines(const CardMarks &marks)
+{
     QList<BingoLine> lines;
-    const auto check = [&](BingoLine line) {
-        const std::array<int, 5> onLine = line.positions();
-        if (std::all_of(onLine.begin(), onLine.end(), [&](int p) { return marked.test(std::size_t(p - 1)); }))
+    for (const BingoLine &line : AllBingoLines()) {
+        if (markedOn(line, marks) == 5)
             lines.append(line);
-    };
-    for (int row = 0; row < 5; ++row)
-        check({BingoLine::Kind::Row, row});
-    for (int column = 0; column < 5; ++column)
-        check({BingoLine::Kind::Column, column});
-    for (int diagonal = 0; diagonal < 2; ++diagonal)
-        check({BingoLine::Kind::Diagonal, diagonal});
+    }
     return lines;
+}
+
+int MostMarkedOnALine(const CardMarks &marks)
+{
+    int most = 0;
+    for (const BingoLine &line : AllBingoLines())
+        most = std::max(most, markedOn(line, marks));
+    return most;
 }

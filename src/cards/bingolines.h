@@ -27,6 +27,13 @@ struct BingoLine
     bool operator==(const BingoLine &) const = default;
 };
 
-// Every line of the card whose five squares are marked, rows first (top to
-// bottom), then columns (left to right), then the two diagonals.
+// The twelve lines of a card, rows first (top to bottom), then columns (left
+// to right), then the two diagonals.
+const std::array<BingoLine, 12> &AllBingoLines();
+
+// Every line of the card whose five squares are marked, in the order above.
 QList<BingoLine> CompletedLines(const CardMarks &marks);
+
+// How close a card is to BINGO: the most marked squares on any one line, the
+// free centre counting (1 to 5).
+int MostMarkedOnALine(const CardMarks &marks);

@@ -34,6 +34,8 @@ private slots:
     void completedLines();
     void linePositions();
     void brokenAgain();
+    void mostMarked_data();
+    void mostMarked();
 };
 
 void tst_BingoLines::completedLines_data()
@@ -116,6 +118,30 @@ void tst_BingoLines::brokenAgain()
 
     marks.set(CardWords::positionAt(4, 0) - 1);
     QCOMPARE(CompletedLines(marks), both);
+}
+
+void tst_BingoLines::mostMarked_data()
+{
+    QTest::addColumn<QByteArray>("pattern");
+    QTest::addColumn<int>("most");
+
+    QTest::newRow("nothing marked: the free centre alone") << QByteArray("....." "....." "....." "....." ".....") << 1;
+    QTest::newRow("off the diagonals") << QByteArray("....." "x...." "....." "....." ".....") << 1;
+    QTest::newRow("a corner, on a diagonal with the centre") << QByteArray("x...." "....." "....." "....." ".....") << 2;
+    QTest::newRow("beside the centre counts it") << QByteArray("....." "....." ".x..." "....." ".....") << 2;
+    QTest::newRow("four of the top row") << QByteArray("xxxx." "....." "....." "....." ".....") << 4;
+    QTest::newRow("a diagonal's four with the centre") << QByteArray("x...." ".x..." "....." "...x." "....x") << 5;
+    QTest::newRow("scattered, two on a column") << QByteArray("x...." "....." "x...." "....." "...x.") << 2;
+}
+
+void tst_BingoLines::mostMarked()
+{
+    QFETCH(QByteArray, pattern);
+    QFETCH(int, most);
+    const CardMarks marks = marksOf(pattern.constData());
+    QCOMPARE(MostMarkedOnALine(marks), most);
+    // Five on a line is exactly a completed line.
+    QCOMPARE(most == 5, !CompletedLines(marks).isEmpty());
 }
 
 QTEST_APPLESS_MAIN(tst_BingoLines)

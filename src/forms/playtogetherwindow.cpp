@@ -1,0 +1,178 @@
+#include "forms/playtogetherwindow.h"
+#include "forms/joincodeview.h"
+
+#include "server/gameserver.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The player's id in the players list, for removing the chosen one.
+constexpr int PlayerIdRole = Qt::UserRole + 1;
+
+QString lineName(const BingoLine &line)
+{
+    switch (line.kind) {
+    case BingoLine::Kind::Row: return PlayTogetherWindow::tr("row %1").arg(line.index + 1);
+    case BingoLine::Kind::Column: return PlayTogetherWindow::tr("column %1").arg(QChar(u"BINGO"[line.index]));
+    case BingoLine::Kind::Diagonal: return PlayTogetherWindow::tr("diagonal");
+    }
+    return {};
+}
+
+} // namespace
+
+PlayTogetherWindow::PlayTogetherWindow(BingoGame game, const QList<QHostAddress> &offered, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_server(new GameServer(std::move(game), {}, this)), m_offered(offered),
+      imgJoinCode(new JoinCodeView(this)), lblJoinAddress(new QLabel(this)), cboAddress(new QComboBox(this)),
+      lstPlayers(new QTreeWidget(this)), lstBingos(new QListWidget(this)),
+      btnNewRound(new QPushButton(tr("&New round"), this)), btnRemovePlayer(new QPushButton(tr("&Remove player"), this)),
+      btnEndGame(new QPushButton(tr("&End game"), this))
+{
+    setObjectName(QStringLiteral("frmPlayTogether"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("Play together"));
+    imgJoinCode->setObjectName(QStringLiteral("imgJoinCode"));
+    lblJoinAddress->setObjectName(QStringLiteral("lblJoinAddress"));
+    cboAddress->setObjectName(QStringLiteral("cboAddress"));
+    lstPlayers->setObjectName(QStringLiteral("lstPlayers"));
+    lstBingos->setObjectName(QStringLiteral("lstBingos"));
+    btnNewRound->setObjectName(QStringLiteral("btnNewRound"));
+    btnRemovePlayer->setObjectName(QStringLiteral("btnRemovePlayer"));
+    btnEndGame->setObjectName(QStringLiteral("btnEndGame"));
+
+    lblJoinAddress->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    lblJoinAddress->setAlignment(Qt::AlignCenter);
+    QFont large = lblJoinAddress->font();
+    large.setPointSizeF(large.pointSizeF() * 1.5);
+    lblJoinAddress->setFont(large);
+    imgJoinCode->setAccessibleName(tr("Join code"));
+    for (const QHostAddress &address : offered)
+        cboAddress->addItem(address.toString());
+    cboAddress->setAccessibleName(tr("Address"));
+    lstPlayers->setHeaderLabels({tr("Player"), tr("Best line")});
+    lstPlayers->setRootIsDecorated(false);
+    lstPlayers->header()->setStretchLastSection(false);
+    lstPlayers->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    lstPlayers->setAccessibleName(tr("Players"));
+    lstBingos->setAccessibleName(tr("BINGO calls"));
+    lstBingos->setWordWrap(true);
+
+    auto *addressRow = new QHBoxLayout;
+    auto *addressLabel = new QLabel(tr("&Address:"), this);
+    addressLabel->setBuddy(cboAddress);
+    addressRow->addWidget(addressLabel);
+    addressRow->addWidget(cboAddress, 1);
+    auto *join = new QVBoxLayout;
+    join->addWidget(imgJoinCode, 1);
+    join->addWidget(lblJoinAddress);
+    join->addLayout(addressRow);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(btnNewRound);
+    buttons->addWidget(btnRemovePlayer);
+    buttons->addStretch(1);
+    buttons->addWidget(btnEndGame);
+    auto *players = new QVBoxLayout;
+    auto *playersLabel = new QLabel(tr("Players:"), this);
+    playersLabel->setBuddy(lstPlayers);
+    players->addWidget(playersLabel);
+    players->addWidget(lstPlayers, 2);
+    auto *bingosLabel = new QLabel(tr("BINGO:"), this);
+    bingosLabel->setBuddy(lstBingos);
+    players->addWidget(bingosLabel);
+    players->addWidget(lstBingos, 1);
+    players->addLayout(buttons);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(join, 3);
+    layout->addLayout(players, 2);
+
+    connect(m_server, &GameServer::playersChanged, this, &PlayTogetherWindow::showPlayers);
+    connect(m_server, &GameServer::bingoCalled, this, &PlayTogetherWindow::showCall);
+    connect(cboAddress, &QComboBox::currentIndexChanged, this, &PlayTogetherWindow::serveOn);
+    connect(btnNewRound, &QPushButton::clicked, this, [this] {
+        lstBingos->clear();
+        m_server->newRound();
+    });
+    connect(btnRemovePlayer, &QPushButton::clicked, this, &PlayTogetherWindow::removeSelectedPlayer);
+    connect(btnEndGame, &QPushButton::clicked, this, &PlayTogetherWindow::close);
+    connect(lstPlayers, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem *current) { btnRemovePlayer->setEnabled(current != nullptr); });
+    btnRemovePlayer->setEnabled(false);
+
+    serveOn(0);
+    showPlayers();
+    resize(900, 560);
+}
+
+PlayTogetherWindow::~PlayTogetherWindow() = default;
+
+void PlayTogetherWindow::serveOn(int offeredIndex)
+{
+    if (offeredIndex < 0 || offeredIndex >= m_offered.size()) {
+        lblJoinAddress->setText(tr("This computer has no network address for the players to reach."));
+        imgJoinCode->setAddress({});
+        return;
+    }
+    if (!m_server->listen(m_offered.at(offeredIndex))) {
+        lblJoinAddress->setText(tr("The game cannot be served on %1: %2")
+                                    .arg(m_offered.at(offeredIndex).toString(), m_server->errorString()));
+        imgJoinCode->setAddress({});
+        return;
+    }
+    const QString address = m_server->joinUrl().toString();
+    lblJoinAddress->setText(address);
+    imgJoinCode->setAddress(address.toUtf8());
+}
+
+void PlayTogetherWindow::showPlayers()
+{
+    const PlayerId chosen = lstPlayers->currentItem() ? lstPlayers->currentItem()->data(0, PlayerIdRole).toInt() : 0;
+    lstPlayers->clear();
+    const BingoGame &game = m_server->game();
+    for (const PlayerId id : game.players()) {
+        auto *item = new QTreeWidgetItem(lstPlayers, {game.player(id)->name, tr("%1 of 5").arg(game.bestLine(id))});
+        item->setData(0, PlayerIdRole, id);
+        item->setTextAlignment(1, Qt::AlignCenter);
+        if (id == chosen)
+            lstPlayers->setCurrentItem(item);
+    }
+    setWindowTitle(tr("Play together: %n players", nullptr, int(game.players().size())));
+}
+
+void PlayTogetherWindow::showCall(const BingoCall &call)
+{
+    const GamePlayer *player = m_server->game().player(call.player);
+    if (!player)
+        return;
+    QStringList phrases;
+    for (const QString &phrase : call.phrases)
+        phrases.append(phrase.isEmpty() ? tr("FREE") : phrase);
+    auto *item = new QListWidgetItem(tr("%1 has BINGO (%2): %3").arg(player->name, lineName(call.line), phrases.join(QStringLiteral(" · "))));
+    QFont bold = item->font();
+    bold.setBold(true);
+    item->setFont(bold);
+    lstBingos->insertItem(0, item);
+}
+
+void PlayTogetherWindow::removeSelectedPlayer()
+{
+    if (QTreeWidgetItem *item = lstPlayers->currentItem())
+        m_server->removePlayer(item->data(0, PlayerIdRole).toInt());
+}
+
+void PlayTogetherWindow::closeEvent(QCloseEvent *event)
+{
+    m_server->endGame();
+    QWidget::closeEvent(event);
+}

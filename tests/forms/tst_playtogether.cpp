@@ -1,0 +1,137 @@
+// The host's window of a game played together, served on 127.0.0.1 only:
+// the join address and its code, players joining and coming closer, BINGO
+// with the winner's line, a new round, a player removed, and the end when
+// the window closes. Players are Qt WebSocket clients.
+#include "forms/joincodeview.h"
+#include "forms/playtogetherwindow.h"
+#include "server/gameserver.h"
+#include "translations/programtranslations.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QWebSocket>
+#include <QtTest>
+
+namespace {
+
+// A player's page: a WebSocket and the types of the messages it got.
+struct Page
+{
+    explicit Page(const QUrl &address)
+    {
+        QUrl url = address;
+        url.setScheme(QStringLiteral("ws"));
+        url.setPath(QStringLiteral("/ws"));
+        QObject::connect(&socket, &QWebSocket::textMessageReceived, &socket, [this](const QString &text) {
+            types.append(QJsonDocument::fromJson(text.toUtf8()).object().value(QLatin1StringView("type")).toString());
+        });
+        socket.open(url);
+    }
+    bool join(const QString &name)
+    {
+        if (!QTest::qWaitFor([this] { return socket.state() == QAbstractSocket::ConnectedState; }, 5000))
+            return false;
+        socket.sendTextMessage(QString::fromUtf8(
+            QJsonDocument(QJsonObject{{QStringLiteral("type"), QStringLiteral("join")}, {QStringLiteral("name"), name}})
+                .toJson(QJsonDocument::Compact)));
+        return QTest::qWaitFor([this] { return types.contains(QLatin1String("card")); }, 5000);
+    }
+    void mark(int square)
+    {
+        socket.sendTextMessage(QStringLiteral(R"({"type":"mark","square":%1,"marked":true})").arg(square));
+    }
+    QWebSocket socket;
+    QStringList types;
+};
+
+QString row(QTreeWidget *players, int index)
+{
+    const QTreeWidgetItem *item = players->topLevelItem(index);
+    return item ? item->text(0) + QLatin1Char('|') + item->text(1) : QString();
+}
+
+} // namespace
+
+class tst_PlayTogether : public QObject
+{
+    Q_OBJECT
+private slots:
+    void hostAGame();
+};
+
+void tst_PlayTogether::hostAGame()
+{
+    // English as the program speaks it: "1 player", "2 players".
+    ProgramTranslations translations;
+    translations.install();
+    QStringList phrases;
+    for (int i = 1; i <= 30; ++i)
+        phrases.append(QStringLiteral("Phrase %1").arg(i));
+    QPointer<PlayTogetherWindow> window =
+        new PlayTogetherWindow(std::get<BingoGame>(BingoGame::Deal(phrases)), {QHostAddress(QHostAddress::LocalHost)});
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    auto *address = window->findChild<QLabel *>(QStringLiteral("lblJoinAddress"));
+    auto *code = window->findChild<JoinCodeView *>(QStringLiteral("imgJoinCode"));
+    auto *players = window->findChild<QTreeWidget *>(QStringLiteral("lstPlayers"));
+    auto *bingos = window->findChild<QListWidget *>(QStringLiteral("lstBingos"));
+    auto *newRound = window->findChild<QPushButton *>(QStringLiteral("btnNewRound"));
+    auto *remove = window->findChild<QPushButton *>(QStringLiteral("btnRemovePlayer"));
+    QVERIFY(address && code && players && bingos && newRound && remove);
+
+    const QUrl joinUrl(address->text());
+    QCOMPARE(joinUrl.host(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(joinUrl, window->server().joinUrl());
+    QVERIFY(code->code());
+    QVERIFY(code->minimumSizeHint().width() >= (code->code()->size() + 2 * JoinQr::QuietZone) * 4);
+
+    Page dana(joinUrl);
+    Page lee(joinUrl);
+    QVERIFY(dana.join(QStringLiteral("Dana")));
+    QVERIFY(lee.join(QStringLiteral("Lee")));
+    QTRY_COMPARE(players->topLevelItemCount(), 2);
+    QCOMPARE(row(players, 0), QStringLiteral("Dana|1 of 5"));
+    QCOMPARE(row(players, 1), QStringLiteral("Lee|1 of 5"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Play together: 2 players"));
+
+    for (const int square : {3, 8, 18})
+        dana.mark(square);
+    QTRY_COMPARE(row(players, 0), QStringLiteral("Dana|4 of 5"));
+    QVERIFY(bingos->count() == 0);
+    dana.mark(23);
+    QTRY_COMPARE(bingos->count(), 1);
+    const GamePlayer &card = *window->server().game().player(window->server().game().players().at(0));
+    QCOMPARE(bingos->item(0)->text(), QStringLiteral("Dana has BINGO (row 3): %1 · %2 · FREE · %3 · %4")
+                                          .arg(card.card[3], card.card[8], card.card[18], card.card[23]));
+    QTRY_VERIFY(lee.types.contains(QLatin1String("bingo")));
+
+    newRound->click();
+    QCOMPARE(bingos->count(), 0);
+    QTRY_COMPARE(row(players, 0), QStringLiteral("Dana|1 of 5"));
+    QTRY_COMPARE(dana.types.count(QLatin1String("card")), 2);
+
+    QVERIFY(!remove->isEnabled());
+    players->setCurrentItem(players->topLevelItem(1));
+    QVERIFY(remove->isEnabled());
+    remove->click();
+    QTRY_COMPARE(players->topLevelItemCount(), 1);
+    QTRY_VERIFY(lee.types.contains(QLatin1String("removed")));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Play together: 1 player"));
+
+    // Closing the window ends the game for everyone and stops the server.
+    window->close();
+    QTRY_VERIFY(dana.types.contains(QLatin1String("ended")));
+    QTRY_VERIFY(!window);
+    Page late(joinUrl);
+    QVERIFY(!QTest::qWaitFor([&] { return late.socket.state() == QAbstractSocket::ConnectedState; }, 500));
+}
+
+QTEST_MAIN(tst_PlayTogether)
+#include "tst_playtogether.moc"

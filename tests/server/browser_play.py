@@ -1,0 +1,164 @@
+"""Two players in a real browser (headless Chromium) against a game served on
+127.0.0.1: join by the address, the card drawn on a phone-sized screen, five in
+a row marked, BINGO on the player's page, on the other player's page and at the
+host, a reload that keeps the card and its marks, and the end of the game.
+
+    python3 browser_play.py GAMEHOST SCREENSHOT_FOLDER
+"""
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.options import Options
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import WebDriverWait
+
+HOST_PROGRAM = sys.argv.pop(1)
+SHOTS = sys.argv.pop(1)
+NAME = "Dana <b>&amp;</b>"  # shown as typed, never as markup
+
+
+def browser(width, height, lang):
+    options = Options()
+    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+                     f"--window-size={max(width, 500)},{height}", f"--lang={lang}", "--no-first-run",
+                     "--proxy-server=direct://", "--proxy-bypass-list=*"):
+        options.add_argument(argument)
+    if width < 500:
+        # A window is never narrower than 500 pixels: a phone's screen is emulated.
+        options.add_experimental_option("mobileEmulation", {"deviceMetrics": {"width": width, "height": height, "pixelRatio": 2}})
+    options.add_experimental_option("prefs", {"intl.accept_languages": lang})
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    options.binary_location = "/usr/bin/chromium"
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+class Host:
+    def __init__(self):
+        self.process = subprocess.Popen([HOST_PROGRAM], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        self.process.stdin.reconfigure(line_buffering=True)
+        self.url = self.process.stdout.readline().strip()
+
+    def said(self, line, seconds=10):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            got = self.process.stdout.readline().strip()
+            if got == line:
+                return True
+        return False
+
+    def tell(self, command):
+        self.process.stdin.write(command + "\n")
+        self.process.stdin.flush()
+        return self.said("done " + command)
+
+    def stop(self):
+        self.process.kill()
+        self.process.wait()
+        self.process.stdin.close()
+        self.process.stdout.close()
+
+
+class BrowserPlay(unittest.TestCase):
+    def setUp(self):
+        os.makedirs(SHOTS, exist_ok=True)
+        self.host = Host()
+        self.assertTrue(self.host.url.startswith("http://127.0.0.1:"), self.host.url)
+        self.browsers = []
+
+    def tearDown(self):
+        for b in self.browsers:
+            b.quit()
+        self.host.stop()
+
+    def open(self, width, height, lang):
+        b = browser(width, height, lang)
+        self.browsers.append(b)
+        b.get(self.host.url)
+        return b
+
+    def join(self, b, name):
+        WebDriverWait(b, 10).until(lambda d: d.find_element(By.ID, "join").is_displayed())
+        b.find_element(By.ID, "name").send_keys(name + "\n")
+        WebDriverWait(b, 10).until(lambda d: len(d.find_elements(By.CSS_SELECTOR, "#card button")) == 25)
+
+    def square(self, b, n):
+        return b.find_element(By.CSS_SELECTOR, f'#card button[data-square="{n}"]')
+
+    def test_play_to_bingo(self):
+        phone = self.open(320, 640, "en-US")
+        other = self.open(1280, 800, "de-DE")
+        self.assertEqual(other.find_element(By.ID, "joinButton").text, "Mitspielen")
+        self.join(phone, NAME)
+        self.assertTrue(self.host.said("players 1"))
+        self.join(other, "Lee")
+        self.assertTrue(self.host.said("players 2"))
+        self.assertEqual(phone.find_element(By.ID, "who").text, "Playing as " + NAME)
+
+        self.assertFalse(phone.find_element(By.ID, "join").is_displayed())
+        self.assertEqual(phone.execute_script("return window.innerWidth"), 320)
+        # Every phrase fits its square on a 320-pixel phone: nothing hidden.
+        for n in range(1, 26):
+            square = self.square(phone, n)
+            width, height, scroll_w, scroll_h = phone.execute_script(
+                "const b = arguments[0]; return [b.clientWidth, b.clientHeight, b.scrollWidth, b.scrollHeight];", square)
+            self.assertLessEqual(scroll_h, height, f"square {n}: {square.text!r}")
+            self.assertLessEqual(scroll_w, width, f"square {n}: {square.text!r}")
+        self.assertEqual(self.square(phone, 13).text, "FREE")
+        letters = [e.text for e in phone.find_elements(By.CSS_SELECTOR, "#card .letter")]
+        self.assertEqual(letters, list("BINGO"))
+
+        # The middle row through FREE, by keyboard for the last one.
+        for n in (3, 8, 18):
+            self.square(phone, n).click()
+            WebDriverWait(phone, 5).until(lambda d: self.square(d, n).get_attribute("aria-pressed") == "true")
+        self.square(phone, 23).send_keys(" ")
+        WebDriverWait(phone, 5).until(lambda d: "BINGO" in d.find_element(By.ID, "news").text)
+        self.assertEqual(phone.find_element(By.ID, "news").text, "BINGO! You have a line.")
+        WebDriverWait(other, 5).until(lambda d: d.find_element(By.ID, "news").text)
+        self.assertEqual(other.find_element(By.ID, "news").text, NAME + " hat BINGO!")
+        self.assertEqual(other.find_elements(By.CSS_SELECTOR, "#news b"), [])
+        self.assertTrue(self.host.said("bingo " + NAME))
+        phone.save_screenshot(os.path.join(SHOTS, "phone-bingo.png"))
+
+        # A reload comes back to the same card with its marks.
+        before = [self.square(phone, n).text for n in range(1, 26)]
+        phone.refresh()
+        WebDriverWait(phone, 10).until(lambda d: len(d.find_elements(By.CSS_SELECTOR, "#card button")) == 25)
+        self.assertEqual([self.square(phone, n).text for n in range(1, 26)], before)
+        for n in (3, 8, 18, 23):
+            self.assertEqual(self.square(phone, n).get_attribute("aria-pressed"), "true", n)
+        self.assertEqual(self.square(phone, 1).get_attribute("aria-pressed"), "false")
+
+        # A new round deals new cards by itself; the end says so.
+        self.assertTrue(self.host.tell("round"))
+        WebDriverWait(phone, 10).until(lambda d: "Round 2" in d.find_element(By.ID, "news").text)
+        self.assertEqual(self.square(phone, 3).get_attribute("aria-pressed"), "false")
+        self.assertTrue(self.host.tell("end"))
+        WebDriverWait(other, 10).until(lambda d: d.find_element(By.ID, "status").text)
+        self.assertEqual(other.find_element(By.ID, "status").text, "Die Spielleitung hat das Spiel beendet.")
+        for b in self.browsers:
+            severe = [entry for entry in b.get_log("browser") if entry["level"] == "SEVERE"]
+            self.assertEqual(severe, [])
+
+    def test_reconnects_after_a_drop(self):
+        phone = self.open(360, 740, "fr-FR")
+        phone.save_screenshot(os.path.join(SHOTS, "phone-join-fr.png"))
+        self.join(phone, "Camille")
+        # The connection drops (the host closes it for silence, a network blip):
+        # the page says so and comes back to its card.
+        card = [self.square(phone, n).text for n in range(1, 26)]
+        phone.execute_script("socket.close();")
+        WebDriverWait(phone, 10).until(
+            lambda d: len(d.find_elements(By.CSS_SELECTOR, "#card button")) == 25
+            and d.find_element(By.ID, "status").text == "")
+        self.assertEqual([self.square(phone, n).text for n in range(1, 26)], card)
+        self.assertEqual(phone.find_element(By.ID, "joinButton").get_attribute("textContent"), "Rejoindre la partie")
+
+
+if __name__ == "__main__":
+    unittest.main()
