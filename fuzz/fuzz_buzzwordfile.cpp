@@ -6,6 +6,7 @@
 #include "fuzzcheck.h"
 #include "list/buzzwordfile.h"
 #include "list/buzzwordlist.h"
+#include "list/textkind.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -47,8 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             fuzzFail("a decoded entry holds a line break: \"%s\"", qPrintable(shown(entry)));
     }
 
-    // Outside UTF-16 files, one entry a line; a valid UTF-8 line is kept byte for byte.
-    if (!bytes.startsWith("\xff\xfe") && !bytes.startsWith("\xfe\xff")) {
+    // Outside UTF-16 files (with a byte-order mark, or told by their NUL
+    // bytes), one entry a line; a valid UTF-8 line is kept byte for byte.
+    if (!bytes.startsWith("\xff\xfe") && !bytes.startsWith("\xfe\xff") && !unmarkedUtf16(bytes)) {
         QByteArrayView rest(bytes);
         if (rest.startsWith("\xef\xbb\xbf"))
             rest = rest.sliced(3);

@@ -1,5 +1,6 @@
 // Quibbleton: prints buzzword bingo cards from a list of office jargon.
 #include "cli/commandline.h"
+#include "cli/hostcommand.h"
 #include "cli/qtnotices.h"
 #include "cli/sheetsrun.h"
 #include "forms/artpixmap.h"
@@ -44,6 +45,8 @@ int main(int argc, char *argv[])
     case CommandLine::Action::SavePdf:
     case CommandLine::Action::Print:
         return runSheetsCommand(command, argc, argv, [&] { translations.install(); });
+    case CommandLine::Action::Host:
+        return runHostCommand(command, argc, argv, [&] { translations.install(); });
     case CommandLine::Action::OpenWindow:
         break;
     }

@@ -116,67 +116,6 @@
         <translation>die Option „%1“ braucht ein Argument</translation>
     </message>
     <message>
-        <source>Usage: %1 [OPTION]... [LIST-FILE]
-Prints buzzword bingo cards from a list of office jargon, one phrase a line.
-
-Without --pdf or --print the window opens; with a LIST-FILE it opens with
-that file as the location of the list.
-
-  --pdf FILE      save the sheets in the PDF file FILE, one sheet a page,
-                  without a window (no display needed); FILE - writes them
-                  to standard output. Only a PDF file is replaced.
-  --print         print the sheets on the default printer, one job a sheet,
-                  without a window
-  --copies N      how many sheets, 1 to 1000 (default 1); every card of every
-                  sheet is filled afresh
-  --header TEXT   the line above the cards (default &quot;Quibbleton&quot;)
-  --footer TEXT   the line below the cards (default none)
-  --list FILE     the list of phrases (default: the list the window uses)
-  --paper NAME    A4, Letter, Legal or A3 (default: the default printer&apos;s
-                  paper, else Letter in US locales and A4 elsewhere)
-  -h, --help      show this help and exit
-  -v, --version   show the version and exit
-
-A card needs at least 24 different phrases in the list.
-
-Example: three sheets for Monday&apos;s meeting, as a PDF file
-  %1 --list ~/standup.txt --copies 3 --header &quot;Monday stand-up&quot; --pdf cards.pdf
-
-Exit status: 0 when done; 1 when the list or the file cannot be used or a
-sheet fails; 2 for an unknown option or a bad value.
-</source>
-        <translation>Aufruf: %1 [OPTION]... [LISTENDATEI]
-Druckt Buzzword-Bingo-Karten aus einer Liste von Bürosprech, eine Phrase je Zeile.
-
-Ohne --pdf oder --print öffnet sich das Fenster; mit einer LISTENDATEI öffnet
-es sich mit dieser Datei als Speicherort der Liste.
-
-  --pdf DATEI     speichert die Blätter in der PDF-Datei DATEI, ein Blatt je
-                  Seite, ohne Fenster (keine Anzeige nötig); DATEI - schreibt
-                  sie auf die Standardausgabe. Ersetzt wird nur eine PDF-Datei.
-  --print         druckt die Blätter auf dem Standarddrucker, ein Auftrag je
-                  Blatt, ohne Fenster
-  --copies N      wie viele Blätter, 1 bis 1000 (Vorgabe 1); jede Karte jedes
-                  Blatts wird neu gefüllt
-  --header TEXT   die Zeile über den Karten (Vorgabe „Quibbleton“)
-  --footer TEXT   die Zeile unter den Karten (Vorgabe keine)
-  --list DATEI    die Liste der Phrasen (Vorgabe: die Liste des Fensters)
-  --paper NAME    A4, Letter, Legal oder A3 (Vorgabe: das Papier des
-                  Standarddruckers, sonst Letter in den USA und A4 anderswo)
-  -h, --help      zeigt diese Hilfe und beendet das Programm
-  -v, --version   zeigt die Version und beendet das Programm
-
-Eine Karte braucht mindestens 24 verschiedene Phrasen in der Liste.
-
-Beispiel: drei Blätter für das Montagsmeeting, als PDF-Datei
-  %1 --list ~/standup.txt --copies 3 --header &quot;Montags-Stand-up&quot; --pdf karten.pdf
-
-Rückgabewert: 0, wenn alles erledigt ist; 1, wenn die Liste oder die Datei
-nicht verwendet werden kann oder ein Blatt scheitert; 2 bei einer unbekannten
-Option oder einem falschen Wert.
-</translation>
-    </message>
-    <message>
         <source>%1: %2
 Try &apos;%1 --help&apos; for more information.
 </source>
@@ -291,6 +230,138 @@ Try &apos;%1 --help&apos; for more information.
     <message>
         <source>standard output is the list file %1; send the sheets elsewhere</source>
         <translation>die Standardausgabe ist die Listendatei %1; leiten Sie die Blätter anderswohin</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [LIST-FILE]
+Prints buzzword bingo cards from a list of office jargon, one phrase a line.
+
+Without --pdf, --print or --host the window opens; with a LIST-FILE it opens
+with that file as the location of the list.
+
+  --pdf FILE      save the sheets in the PDF file FILE, one sheet a page,
+                  without a window (no display needed); FILE - writes them
+                  to standard output. Only a PDF file is replaced.
+  --print         print the sheets on the default printer, one job a sheet,
+                  without a window
+  --copies N      how many sheets, 1 to 1000 (default 1); every card of every
+                  sheet is filled afresh
+  --header TEXT   the line above the cards (default &quot;Quibbleton&quot;)
+  --footer TEXT   the line below the cards (default none)
+  --list FILE     the list of phrases (default: the list the window uses)
+  --paper NAME    A4, Letter, Legal or A3 (default: the default printer&apos;s
+                  paper, else Letter in US locales and A4 elsewhere)
+  --host          host a game that a meeting plays from their phones&apos;
+                  browsers, without a window: shows the address to open
+                  and its QR code, and who joins and who has BINGO, until
+                  Ctrl+C ends the game
+  --bind ADDRESS  the address --host serves on (default: this computer&apos;s
+                  address on the network of its default route)
+  --port N        the port --host serves on (default: a free one)
+  -h, --help      show this help and exit
+  -v, --version   show the version and exit
+
+A card needs at least 24 different phrases in the list.
+
+Example: three sheets for Monday&apos;s meeting, as a PDF file
+  %1 --list ~/standup.txt --copies 3 --header &quot;Monday stand-up&quot; --pdf cards.pdf
+
+Exit status: 0 when done; 1 when the list or the file cannot be used or a
+sheet fails; 2 for an unknown option or a bad value.
+</source>
+        <translation>Aufruf: %1 [OPTION]... [LISTENDATEI]
+Druckt Buzzword-Bingo-Karten aus einer Liste von Bürosprech, eine Phrase je Zeile.
+
+Ohne --pdf, --print oder --host öffnet sich das Fenster; mit einer LISTENDATEI
+öffnet es sich mit dieser Datei als Speicherort der Liste.
+
+  --pdf DATEI     speichert die Blätter in der PDF-Datei DATEI, ein Blatt je
+                  Seite, ohne Fenster (keine Anzeige nötig); DATEI - schreibt
+                  sie auf die Standardausgabe. Ersetzt wird nur eine PDF-Datei.
+  --print         druckt die Blätter auf dem Standarddrucker, ein Auftrag je
+                  Blatt, ohne Fenster
+  --copies N      wie viele Blätter, 1 bis 1000 (Vorgabe 1); jede Karte jedes
+                  Blatts wird neu gefüllt
+  --header TEXT   die Zeile über den Karten (Vorgabe „Quibbleton“)
+  --footer TEXT   die Zeile unter den Karten (Vorgabe keine)
+  --list DATEI    die Liste der Phrasen (Vorgabe: die Liste des Fensters)
+  --paper NAME    A4, Letter, Legal oder A3 (Vorgabe: das Papier des
+                  Standarddruckers, sonst Letter in den USA und A4 anderswo)
+  --host          richtet ohne Fenster ein Spiel aus, das eine Besprechung in
+                  den Browsern ihrer Telefone spielt: zeigt die Adresse zum
+                  Öffnen und ihren QR-Code, und wer mitspielt und wer BINGO
+                  hat, bis Strg+C das Spiel beendet
+  --bind ADRESSE  die Adresse, unter der --host das Spiel anbietet (Vorgabe:
+                  die Adresse dieses Rechners im Netz seiner Standardroute)
+  --port N        der Port, unter dem --host das Spiel anbietet (Vorgabe: ein
+                  freier)
+  -h, --help      zeigt diese Hilfe und beendet das Programm
+  -v, --version   zeigt die Version und beendet das Programm
+
+Eine Karte braucht mindestens 24 verschiedene Phrasen in der Liste.
+
+Beispiel: drei Blätter für das Montagsmeeting, als PDF-Datei
+  %1 --list ~/standup.txt --copies 3 --header &quot;Montags-Stand-up&quot; --pdf karten.pdf
+
+Rückgabewert: 0, wenn alles erledigt ist; 1, wenn die Liste oder die Datei
+nicht verwendet werden kann oder ein Blatt scheitert; 2 bei einer unbekannten
+Option oder einem falschen Wert.
+
+</translation>
+    </message>
+    <message>
+        <source>option &apos;--%1&apos; goes with --host</source>
+        <translation>die Option „--%1“ gehört zu --host</translation>
+    </message>
+    <message>
+        <source>--host goes with neither --pdf nor --print</source>
+        <translation>--host gehört weder zu --pdf noch zu --print</translation>
+    </message>
+    <message>
+        <source>name the list with --list when hosting a game, not &apos;%1&apos;</source>
+        <translation>nennen Sie die Liste beim Ausrichten eines Spiels mit --list, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--bind takes an IP address of this computer, not &apos;%1&apos;</source>
+        <translation>--bind nimmt eine IP-Adresse dieses Rechners, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--port takes a whole number from 1 to 65535, not &apos;%1&apos;</source>
+        <translation>--port nimmt eine ganze Zahl von 1 bis 65535, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>this computer has no network address for the players to reach; name one with --bind ADDRESS</source>
+        <translation>dieser Rechner hat keine Netzwerkadresse, die die Mitspieler erreichen können; nennen Sie eine mit --bind ADRESSE</translation>
+    </message>
+    <message>
+        <source>the game cannot be served on %1: %2</source>
+        <translation>das Spiel kann nicht unter %1 angeboten werden: %2</translation>
+    </message>
+    <message>
+        <source>Players join at %1</source>
+        <translation>Mitspielen unter %1</translation>
+    </message>
+    <message>
+        <source>Ctrl+C ends the game.</source>
+        <translation>Strg+C beendet das Spiel.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 joined (%n players)</source>
+        <translation>
+            <numerusform>%1 spielt mit (%n Spieler)</numerusform>
+            <numerusform>%1 spielt mit (%n Spieler)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>FREE</source>
+        <translation>FREI</translation>
+    </message>
+    <message>
+        <source>%1 has BINGO: %2</source>
+        <translation>%1 hat BINGO: %2</translation>
+    </message>
+    <message>
+        <source>The game has ended.</source>
+        <translation>Das Spiel ist beendet.</translation>
     </message>
 </context>
 <context>

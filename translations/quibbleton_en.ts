@@ -17,6 +17,13 @@
             <numerusform>%1: %n different phrases; a card needs %2</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 joined (%n players)</source>
+        <translation>
+            <numerusform>%1 joined (%n player)</numerusform>
+            <numerusform>%1 joined (%n players)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Headcount</name>

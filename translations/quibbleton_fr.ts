@@ -116,70 +116,6 @@
         <translation>l&apos;option «&#xa0;%1&#xa0;» demande un argument</translation>
     </message>
     <message>
-        <source>Usage: %1 [OPTION]... [LIST-FILE]
-Prints buzzword bingo cards from a list of office jargon, one phrase a line.
-
-Without --pdf or --print the window opens; with a LIST-FILE it opens with
-that file as the location of the list.
-
-  --pdf FILE      save the sheets in the PDF file FILE, one sheet a page,
-                  without a window (no display needed); FILE - writes them
-                  to standard output. Only a PDF file is replaced.
-  --print         print the sheets on the default printer, one job a sheet,
-                  without a window
-  --copies N      how many sheets, 1 to 1000 (default 1); every card of every
-                  sheet is filled afresh
-  --header TEXT   the line above the cards (default &quot;Quibbleton&quot;)
-  --footer TEXT   the line below the cards (default none)
-  --list FILE     the list of phrases (default: the list the window uses)
-  --paper NAME    A4, Letter, Legal or A3 (default: the default printer&apos;s
-                  paper, else Letter in US locales and A4 elsewhere)
-  -h, --help      show this help and exit
-  -v, --version   show the version and exit
-
-A card needs at least 24 different phrases in the list.
-
-Example: three sheets for Monday&apos;s meeting, as a PDF file
-  %1 --list ~/standup.txt --copies 3 --header &quot;Monday stand-up&quot; --pdf cards.pdf
-
-Exit status: 0 when done; 1 when the list or the file cannot be used or a
-sheet fails; 2 for an unknown option or a bad value.
-</source>
-        <translation>Usage&#xa0;: %1 [OPTION]... [FICHIER-LISTE]
-Imprime des cartes de bingo du jargon de bureau, à partir d&apos;une liste d&apos;une
-expression par ligne.
-
-Sans --pdf ni --print, la fenêtre s&apos;ouvre&#xa0;; avec un FICHIER-LISTE, elle
-s&apos;ouvre avec ce fichier comme emplacement de la liste.
-
-  --pdf FICHIER   enregistre les feuilles dans le fichier PDF FICHIER, une
-                  feuille par page, sans fenêtre (aucun affichage requis)&#xa0;;
-                  FICHIER - les écrit sur la sortie standard. Seul un fichier
-                  PDF est remplacé.
-  --print         imprime les feuilles sur l&apos;imprimante par défaut, une tâche
-                  par feuille, sans fenêtre
-  --copies N      nombre de feuilles, de 1 à 1000 (1 par défaut)&#xa0;; chaque
-                  carte de chaque feuille est remplie à nouveau
-  --header TEXTE  la ligne au-dessus des cartes (par défaut «&#xa0;Quibbleton&#xa0;»)
-  --footer TEXTE  la ligne sous les cartes (aucune par défaut)
-  --list FICHIER  la liste des expressions (par défaut&#xa0;: celle de la fenêtre)
-  --paper NOM     A4, Letter, Legal ou A3 (par défaut&#xa0;: le papier de
-                  l&apos;imprimante par défaut, sinon Letter aux États-Unis et A4
-                  ailleurs)
-  -h, --help      affiche cette aide et quitte
-  -v, --version   affiche la version et quitte
-
-Une carte demande au moins 24 expressions différentes dans la liste.
-
-Exemple&#xa0;: trois feuilles pour la réunion du lundi, en fichier PDF
-  %1 --list ~/standup.txt --copies 3 --header &quot;Point du lundi&quot; --pdf cartes.pdf
-
-Code de sortie&#xa0;: 0 si tout s&apos;est bien passé&#xa0;; 1 si la liste ou le fichier ne
-peut servir ou si une feuille échoue&#xa0;; 2 pour une option inconnue ou une
-valeur erronée.
-</translation>
-    </message>
-    <message>
         <source>%1: %2
 Try &apos;%1 --help&apos; for more information.
 </source>
@@ -294,6 +230,142 @@ Saisissez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.
     <message>
         <source>standard output is the list file %1; send the sheets elsewhere</source>
         <translation>la sortie standard est le fichier de liste %1&#xa0;; envoyez les feuilles ailleurs</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [LIST-FILE]
+Prints buzzword bingo cards from a list of office jargon, one phrase a line.
+
+Without --pdf, --print or --host the window opens; with a LIST-FILE it opens
+with that file as the location of the list.
+
+  --pdf FILE      save the sheets in the PDF file FILE, one sheet a page,
+                  without a window (no display needed); FILE - writes them
+                  to standard output. Only a PDF file is replaced.
+  --print         print the sheets on the default printer, one job a sheet,
+                  without a window
+  --copies N      how many sheets, 1 to 1000 (default 1); every card of every
+                  sheet is filled afresh
+  --header TEXT   the line above the cards (default &quot;Quibbleton&quot;)
+  --footer TEXT   the line below the cards (default none)
+  --list FILE     the list of phrases (default: the list the window uses)
+  --paper NAME    A4, Letter, Legal or A3 (default: the default printer&apos;s
+                  paper, else Letter in US locales and A4 elsewhere)
+  --host          host a game that a meeting plays from their phones&apos;
+                  browsers, without a window: shows the address to open
+                  and its QR code, and who joins and who has BINGO, until
+                  Ctrl+C ends the game
+  --bind ADDRESS  the address --host serves on (default: this computer&apos;s
+                  address on the network of its default route)
+  --port N        the port --host serves on (default: a free one)
+  -h, --help      show this help and exit
+  -v, --version   show the version and exit
+
+A card needs at least 24 different phrases in the list.
+
+Example: three sheets for Monday&apos;s meeting, as a PDF file
+  %1 --list ~/standup.txt --copies 3 --header &quot;Monday stand-up&quot; --pdf cards.pdf
+
+Exit status: 0 when done; 1 when the list or the file cannot be used or a
+sheet fails; 2 for an unknown option or a bad value.
+</source>
+        <translation>Usage&#xa0;: %1 [OPTION]... [FICHIER-LISTE]
+Imprime des cartes de bingo du jargon de bureau, à partir d&apos;une liste d&apos;une
+expression par ligne.
+
+Sans --pdf, --print ni --host, la fenêtre s&apos;ouvre&#xa0;; avec un FICHIER-LISTE,
+elle s&apos;ouvre avec ce fichier comme emplacement de la liste.
+
+  --pdf FICHIER   enregistre les feuilles dans le fichier PDF FICHIER, une
+                  feuille par page, sans fenêtre (aucun affichage requis)&#xa0;;
+                  FICHIER - les écrit sur la sortie standard. Seul un fichier
+                  PDF est remplacé.
+  --print         imprime les feuilles sur l&apos;imprimante par défaut, une tâche
+                  par feuille, sans fenêtre
+  --copies N      nombre de feuilles, de 1 à 1000 (1 par défaut)&#xa0;; chaque
+                  carte de chaque feuille est remplie à nouveau
+  --header TEXTE  la ligne au-dessus des cartes (par défaut «&#xa0;Quibbleton&#xa0;»)
+  --footer TEXTE  la ligne sous les cartes (aucune par défaut)
+  --list FICHIER  la liste des expressions (par défaut&#xa0;: celle de la fenêtre)
+  --paper NOM     A4, Letter, Legal ou A3 (par défaut&#xa0;: le papier de
+                  l&apos;imprimante par défaut, sinon Letter aux États-Unis et A4
+                  ailleurs)
+  --host          anime sans fenêtre une partie qu&apos;une réunion joue dans les
+                  navigateurs de ses téléphones&#xa0;: affiche l&apos;adresse à ouvrir
+                  et son code QR, puis qui rejoint et qui a BINGO, jusqu&apos;à ce
+                  que Ctrl+C termine la partie
+  --bind ADRESSE  l&apos;adresse sur laquelle --host propose la partie (par
+                  défaut&#xa0;: celle de cet ordinateur sur le réseau de sa route
+                  par défaut)
+  --port N        le port sur lequel --host propose la partie (par défaut&#xa0;:
+                  un port libre)
+  -h, --help      affiche cette aide et quitte
+  -v, --version   affiche la version et quitte
+
+Une carte demande au moins 24 expressions différentes dans la liste.
+
+Exemple&#xa0;: trois feuilles pour la réunion du lundi, en fichier PDF
+  %1 --list ~/standup.txt --copies 3 --header &quot;Point du lundi&quot; --pdf cartes.pdf
+
+Code de sortie&#xa0;: 0 si tout s&apos;est bien passé&#xa0;; 1 si la liste ou le fichier ne
+peut servir ou si une feuille échoue&#xa0;; 2 pour une option inconnue ou une
+valeur erronée.
+
+</translation>
+    </message>
+    <message>
+        <source>option &apos;--%1&apos; goes with --host</source>
+        <translation>l&apos;option «&#xa0;--%1&#xa0;» va avec --host</translation>
+    </message>
+    <message>
+        <source>--host goes with neither --pdf nor --print</source>
+        <translation>--host ne va ni avec --pdf ni avec --print</translation>
+    </message>
+    <message>
+        <source>name the list with --list when hosting a game, not &apos;%1&apos;</source>
+        <translation>indiquez la liste avec --list pour animer une partie, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--bind takes an IP address of this computer, not &apos;%1&apos;</source>
+        <translation>--bind prend une adresse IP de cet ordinateur, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--port takes a whole number from 1 to 65535, not &apos;%1&apos;</source>
+        <translation>--port prend un nombre entier de 1 à 65535, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>this computer has no network address for the players to reach; name one with --bind ADDRESS</source>
+        <translation>cet ordinateur n&apos;a pas d&apos;adresse réseau que les joueurs puissent atteindre&#xa0;; indiquez-en une avec --bind ADRESSE</translation>
+    </message>
+    <message>
+        <source>the game cannot be served on %1: %2</source>
+        <translation>la partie ne peut pas être proposée sur %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Players join at %1</source>
+        <translation>Les joueurs rejoignent la partie sur %1</translation>
+    </message>
+    <message>
+        <source>Ctrl+C ends the game.</source>
+        <translation>Ctrl+C termine la partie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 joined (%n players)</source>
+        <translation>
+            <numerusform>%1 a rejoint la partie (%n joueur)</numerusform>
+            <numerusform>%1 a rejoint la partie (%n joueurs)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>FREE</source>
+        <translation>LIBRE</translation>
+    </message>
+    <message>
+        <source>%1 has BINGO: %2</source>
+        <translation>%1 a BINGO&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The game has ended.</source>
+        <translation>La partie est terminée.</translation>
     </message>
 </context>
 <context>

@@ -111,8 +111,8 @@ QString commandLineHelp(const QString &program)
                "Usage: %1 [OPTION]... [LIST-FILE]\n"
                "Prints buzzword bingo cards from a list of office jargon, one phrase a line.\n"
                "\n"
-               "Without --pdf or --print the window opens; with a LIST-FILE it opens with\n"
-               "that file as the location of the list.\n"
+               "Without --pdf, --print or --host the window opens; with a LIST-FILE it opens\n"
+               "with that file as the location of the list.\n"
                "\n"
                "  --pdf FILE      save the sheets in the PDF file FILE, one sheet a page,\n"
                "                  without a window (no display needed); FILE - writes them\n"
@@ -126,6 +126,13 @@ QString commandLineHelp(const QString &program)
                "  --list FILE     the list of phrases (default: the list the window uses)\n"
                "  --paper NAME    A4, Letter, Legal or A3 (default: the default printer's\n"
                "                  paper, else Letter in US locales and A4 elsewhere)\n"
+               "  --host          host a game that a meeting plays from their phones'\n"
+               "                  browsers, without a window: shows the address to open\n"
+               "                  and its QR code, and who joins and who has BINGO, until\n"
+               "                  Ctrl+C ends the game\n"
+               "  --bind ADDRESS  the address --host serves on (default: this computer's\n"
+               "                  address on the network of its default route)\n"
+               "  --port N        the port --host serves on (default: a free one)\n"
                "  -h, --help      show this help and exit\n"
                "  -v, --version   show the version and exit\n"
                "\n"
@@ -159,7 +166,10 @@ CommandLine parseCommandLine(const QStringList &arguments)
     const QCommandLineOption footer(u"footer"_s, {}, u"TEXT"_s);
     const QCommandLineOption list(u"list"_s, {}, u"FILE"_s);
     const QCommandLineOption paper(u"paper"_s, {}, u"NAME"_s);
-    const QList<QCommandLineOption> options{help, version, pdf, print, copies, header, footer, list, paper};
+    const QCommandLineOption host(u"host"_s, {});
+    const QCommandLineOption bind(u"bind"_s, {}, u"ADDRESS"_s);
+    const QCommandLineOption port(u"port"_s, {}, u"N"_s);
+    const QList<QCommandLineOption> options{help, version, pdf, print, copies, header, footer, list, paper, host, bind, port};
     parser.addOptions(options);
     const QStringList ours = withoutQtOptions(arguments);
     if (const QString misuse = optionMisuse(ours, options); !misuse.isEmpty())
@@ -178,6 +188,41 @@ CommandLine parseCommandLine(const QStringList &arguments)
 
     const QStringList files = parser.positionalArguments();
     const bool makesSheets = parser.isSet(pdf) || parser.isSet(print);
+    if (!parser.isSet(host)) {
+        for (const QCommandLineOption &hostOption : {bind, port}) {
+            if (parser.isSet(hostOption))
+                return usageError(CommandLine::tr("option '--%1' goes with --host").arg(hostOption.names().first()));
+        }
+    } else {
+        if (makesSheets)
+            return usageError(CommandLine::tr("--host goes with neither --pdf nor --print"));
+        for (const QCommandLineOption &sheetOption : {copies, header, footer, paper}) {
+            if (parser.isSet(sheetOption))
+                return usageError(CommandLine::tr("option '--%1' goes with --pdf or --print").arg(sheetOption.names().first()));
+        }
+        if (!files.isEmpty())
+            return usageError(CommandLine::tr("name the list with --list when hosting a game, not '%1'").arg(files.first()));
+        CommandLine command;
+        command.action = CommandLine::Action::Host;
+        if (parser.isSet(list)) {
+            command.listFile = ByteFileName::fromArgument(parser.value(list));
+            if (command.listFile.isEmpty())
+                return usageError(CommandLine::tr("--list needs a file name"));
+        }
+        if (parser.isSet(bind)) {
+            command.bindAddress = QHostAddress(parser.value(bind));
+            if (command.bindAddress.isNull())
+                return usageError(CommandLine::tr("--bind takes an IP address of this computer, not '%1'").arg(parser.value(bind)));
+        }
+        if (parser.isSet(port)) {
+            bool number = false;
+            const int value = parser.value(port).toInt(&number);
+            if (!number || value < 1 || value > 65535)
+                return usageError(CommandLine::tr("--port takes a whole number from 1 to 65535, not '%1'").arg(parser.value(port)));
+            command.port = quint16(value);
+        }
+        return command;
+    }
     if (!makesSheets) {
         for (const QCommandLineOption &sheetOption : {copies, header, footer, list, paper}) {
             if (parser.isSet(sheetOption))

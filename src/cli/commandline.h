@@ -2,18 +2,20 @@
 // The program's command line, read before any application object exists, so
 // that nothing needs a display until a window or a page does. Without an
 // option it opens the window (with a list file when one is named); --pdf and
-// --print make sheets without a window; --help and --version only answer.
+// --print make sheets without a window; --host serves a game without one;
+// --help and --version only answer.
 
 #include "list/bytefilename.h"
 
 #include <QCoreApplication>
+#include <QHostAddress>
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
 
 struct CommandLine
 {
-    enum class Action { OpenWindow, SavePdf, Print, Exit };
+    enum class Action { OpenWindow, SavePdf, Print, Host, Exit };
     Action action = Action::OpenWindow;
 
     // Exit: what to write on standard output and standard error, and the status.
@@ -29,6 +31,12 @@ struct CommandLine
     QString footer;
     ByteFileName listFile; // empty: the location the window would use
     QPageSize paper;  // invalid: the default printer's paper, else the locale's
+
+    // Host: where the game is served; a null address is this computer's
+    // address on the network of its default route, port 0 a free one.
+    // The list is listFile, as for sheets.
+    QHostAddress bindAddress;
+    quint16 port = 0;
 
     // OpenWindow: the list file named on the command line, made absolute; empty for none.
     QString windowListFile;

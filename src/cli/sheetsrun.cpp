@@ -1,18 +1,16 @@
 #include "cli/sheetsrun.h"
 
-#include "cards/headcount.h"
 #include "output/pdfdestination.h"
 #include "cli/commandline.h"
-#include "list/buzzwordfile.h"
+#include "cli/commandlist.h"
 #include "list/buzzwordlist.h"
 #include "list/filefailure.h"
-#include "list/listlocation.h"
 #include "list/textkind.h"
 #include "output/pdfsheets.h"
 #include "output/sheetpaper.h"
+#include "run/offthread.h"
 #include "run/sheetrun.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -27,11 +25,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void say(const QString &text);
-
 int fail(const QString &reason)
 {
-    say(reason);
+    sayOnStandardError(reason);
     return 1;
 }
 
@@ -50,12 +46,6 @@ bool writeToStandardOutput(const QByteArray &bytes)
     return true;
 }
 
-void say(const QString &text)
-{
-    QString line = u"%1: %2"_s.arg(QCoreApplication::applicationFilePath().section(u'/', -1), text);
-    line.replace(u'\n', u' ');
-    std::fputs(qPrintable(line + u'\n'), stderr);
-}
 
 // "sheet 12 of 1000" on the terminal while a long run goes on: one line,
 // written over, gone at the end. Nothing when standard error is not a terminal.
@@ -113,13 +103,13 @@ int printSheets(const CommandLine &command, const SheetContent &content)
                     outcome.printer);
                 if (!outcome.queueMessage.isEmpty())
                     text += u" (%1)"_s.arg(outcome.queueMessage);
-                say(text);
+                sayOnStandardError(text);
             }
             break;
         case SheetOutcome::Kind::Failed:
             anyFailed = true;
             progress.clear();
-            say(CommandLine::tr("sheet %1 of %2 was not printed: %3").arg(outcome.sheet).arg(outcome.sheets).arg(outcome.reason));
+            sayOnStandardError(CommandLine::tr("sheet %1 of %2 was not printed: %3").arg(outcome.sheet).arg(outcome.sheets).arg(outcome.reason));
             break;
         }
     });
@@ -183,82 +173,44 @@ int runSheetsCommand(const CommandLine &command, int &argc, char **argv, const s
     prepareTextKinds();
     QGuiApplication app(argc, argv);
     applicationMade();
-    return makeSheets(command);
+    const int status = makeSheets(command);
+    // A step that ended with the run may still be ending its thread; one
+    // stuck in the print service is not waited for long.
+    OffThreads::all().waitForAll(std::chrono::seconds(2));
+    return status;
 }
 
 int makeSheets(const CommandLine &command)
 {
-    // The list named with --list, or else the one the window uses. A name
-    // given here is taken from the working folder, as any command's file
-    // argument is; a remembered location must be a full path, as the window
-    // requires too. A name Qt's text names cannot carry is opened by its bytes and read
-    // through the descriptor, with the same checks as any list file; what
-    // is said about it names it as given, its odd bytes escaped.
-    OpenedPath listByBytes;
-    TypedPath location;
-    if (!command.listFile.isEmpty() && !command.listFile.isText()) {
-        listByBytes = OpenedPath(command.listFile.bytes());
-        const QString shown = command.listFile.shown();
-        if (!listByBytes.isOpen() && listByBytes.error() == ENOENT)
-            return fail(CommandLine::tr("%1: no such list file").arg(shown));
-        if (!listByBytes.isOpen()) {
-            const ListFileProblem problem{ListFileProblem::Kind::SystemError, shown, {}, listByBytes.error()};
-            return fail(CommandLine::tr("%1: the list cannot be read: %2").arg(shown, problem.sentence()));
-        }
-        location = {TypedPath::Full, listByBytes.path()};
-    } else {
-        location = command.listFile.isEmpty() ? ListLocation::current() : ListLocation::resolve(command.listFile.text());
-    }
-    if (location.kind == TypedPath::Empty)
-        return fail(CommandLine::tr("no list file is set; name one with --list FILE"));
-    if (location.kind == TypedPath::Relative) {
-        // The window's sentence points at its chooser; here the option is the way out.
-        if (command.listFile.isEmpty())
-            return fail(CommandLine::tr("the list location \u201c%1\u201d that the window keeps is not a full path; "
-                                        "name a list file with --list FILE")
-                            .arg(location.path));
-        location.path = QDir::current().absoluteFilePath(location.path);
-    }
-    const QString listPath = location.path;
-    const QString shownList = listByBytes.isOpen() ? command.listFile.shown()
-                                                   : QDir::toNativeSeparators(command.listFile.isEmpty() ? listPath : command.listFile.text());
-    // The descriptor's path in a message about the list reads as its name.
-    const auto named = [&](QString text) {
-        return listByBytes.isOpen() ? text.replace(listPath, shownList) : text;
-    };
-
-    // Before anything is read or drawn: never write over what is not a PDF.
     const bool toStandardOutput = command.action == CommandLine::Action::SavePdf && command.pdfFile.bytes() == "-";
-    if (toStandardOutput && ::isatty(STDOUT_FILENO))
-        return fail(CommandLine::tr("standard output is a terminal; send it to a file or a program, or name a file with --pdf FILE"));
-    // "--pdf - >> list.txt" would add the sheets to the list itself.
-    if (toStandardOutput) {
-        struct stat output {}, list {};
-        if (::fstat(STDOUT_FILENO, &output) == 0 && ::stat(QFile::encodeName(listPath).constData(), &list) == 0
-            && output.st_dev == list.st_dev && output.st_ino == list.st_ino)
-            return fail(CommandLine::tr("standard output is the list file %1; send the sheets elsewhere").arg(shownList));
-    }
-    if (command.action == CommandLine::Action::SavePdf && !toStandardOutput) {
-        if (const PdfDestinationProblem problem = checkPdfDestination(command.pdfFile, listPath))
-            return fail(problem.sentence());
-    }
-
-    const BuzzwordFileRead read = readBuzzwordFile(listPath);
-    switch (read.status) {
-    case BuzzwordFileRead::Read: break;
-    case BuzzwordFileRead::Missing: return fail(CommandLine::tr("%1: no such list file").arg(shownList));
-    case BuzzwordFileRead::CannotOpen:
-    case BuzzwordFileRead::NotAList:
-    case BuzzwordFileRead::FailedPartWay: return fail(CommandLine::tr("%1: the list cannot be read: %2").arg(shownList, named(read.error)));
-    }
+    // Before anything is read or drawn: never write over what is not a PDF.
+    const auto checkDestination = [&](const QString &listPath, const QString &shownList) {
+        if (toStandardOutput && ::isatty(STDOUT_FILENO))
+            return fail(CommandLine::tr("standard output is a terminal; send it to a file or a program, or name a file with --pdf FILE"));
+        // "--pdf - >> list.txt" would add the sheets to the list itself.
+        if (toStandardOutput) {
+            struct stat output {}, list {};
+            if (::fstat(STDOUT_FILENO, &output) == 0 && ::stat(QFile::encodeName(listPath).constData(), &list) == 0
+                && output.st_dev == list.st_dev && output.st_ino == list.st_ino)
+                return fail(CommandLine::tr("standard output is the list file %1; send the sheets elsewhere").arg(shownList));
+        }
+        if (command.action == CommandLine::Action::SavePdf && !toStandardOutput) {
+            if (const PdfDestinationProblem problem = checkPdfDestination(command.pdfFile, listPath))
+                return fail(problem.sentence());
+        }
+        return 0;
+    };
+    const std::variant<CommandList, int> read = readCommandList(command, checkDestination);
+    if (const int *status = std::get_if<int>(&read))
+        return *status;
+    // Held to the end: a list named by bytes stays reachable by its path.
+    const CommandList &named = std::get<CommandList>(read);
     BuzzwordList list;
-    list.ReplaceAll(read.entries);
-    if (const int phrases = UsableBuzzwordCount(list); phrases < MinimumBuzzwords)
-        return fail(CommandLine::tr("%1: %n different phrases; a card needs %2", nullptr, phrases).arg(shownList).arg(MinimumBuzzwords));
+    list.ReplaceAll(named.entries);
 
     const SheetContent content{command.header, command.footer, list, cardRandom()};
     if (command.action == CommandLine::Action::Print)
         return printSheets(command, content);
     const QPageSize paper = command.paper.isValid() ? command.paper : paperForSheets();
-    return saveSheets(command, content, {toStandardOutput ? QString() : command.pdfFile.text(), pageForSheets(paper), listPath});
+    return saveSheets(command, content, {toStandardOutput ? QString() : command.pdfFile.text(), pageForSheets(paper), named.path});
 }

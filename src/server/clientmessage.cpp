@@ -22,7 +22,8 @@ bool hasExactly(const QJsonObject &object, std::initializer_list<QLatin1StringVi
 // A token as the game hands them out: 16 bytes in URL-safe base64, unpadded.
 bool isToken(const QString &text)
 {
-    static const QRegularExpression shape(QStringLiteral("^[A-Za-z0-9_-]{22}$"));
+    // Anchored whole: "$" alone would let a final line break through.
+    static const QRegularExpression shape(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_-]{22}")));
     return shape.match(text).hasMatch();
 }
 

@@ -79,9 +79,9 @@ void ConnectionGate::incomingConnection(qintptr descriptor)
     };
     connect(socket, &QTcpSocket::disconnected, this, countOff);
     connect(socket, &QObject::destroyed, this, countOff);
-    // Ours before the HTTP server's: this sees each request's bytes first.
+    // The HTTP server gets the connection once its first request is known
+    // not to be a WebSocket upgrade; this sees every request's bytes first.
     watchHeaders(socket);
-    addPendingConnection(socket);
 }
 
 void ConnectionGate::watchHeaders(QTcpSocket *socket)
@@ -94,13 +94,14 @@ void ConnectionGate::watchHeaders(QTcpSocket *socket)
     connect(deadline, &QTimer::timeout, socket, [socket] { shut(socket); });
     deadline->start();
 
-    connect(socket, &QTcpSocket::readyRead, deadline, [this, socket, deadline] {
-        // The HTTP server reads the request after this; peeking leaves it there.
+    auto handed = std::make_shared<bool>(false); // to the HTTP server
+    connect(socket, &QTcpSocket::readyRead, deadline, [this, socket, deadline, handed] {
+        // Whoever reads the request next finds it still there: this only peeks.
         const QByteArray waiting = socket->peek(m_limits.requestHeaderBytes + 4);
         const qsizetype end = waiting.indexOf("\r\n\r\n");
         if (end >= 0) {
             deadline->stop();
-            headComplete(socket, QByteArrayView(waiting).first(end + 2));
+            headComplete(socket, QByteArrayView(waiting).first(end + 2), *handed);
             return;
         }
         if (waiting.size() > m_limits.requestHeaderBytes) {
@@ -112,13 +113,24 @@ void ConnectionGate::watchHeaders(QTcpSocket *socket)
     });
 }
 
-void ConnectionGate::headComplete(QTcpSocket *socket, QByteArrayView head)
+void ConnectionGate::headComplete(QTcpSocket *socket, QByteArrayView head, bool &handed)
 {
     const RequestHead request = readHead(head);
-    if (!request.upgrade)
-        return; // the HTTP server's to answer
-    // No one else reads this connection from here on: the HTTP server would
-    // upgrade it whatever it answered.
+    if (!request.upgrade) {
+        if (!handed) {
+            handed = true;
+            // The HTTP server takes it on at once, then reads what waits.
+            addPendingConnection(socket);
+            emit socket->readyRead();
+        }
+        return;
+    }
+    if (handed) {
+        // An upgrade on a connection the HTTP server already serves: it would
+        // upgrade it whatever it answered. Browsers open a new one.
+        shut(socket);
+        return;
+    }
     disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
     if (m_upgradeAllowed(request.target)) {
         emit webSocketRequest(socket);
@@ -127,4 +139,5 @@ void ConnectionGate::headComplete(QTcpSocket *socket, QByteArrayView head)
     socket->readAll();
     socket->write("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     socket->disconnectFromHost();
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
 }

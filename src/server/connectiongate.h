@@ -4,9 +4,10 @@
 // lacks: it turns away an address that already holds its share of
 // connections, closes a connection whose request headers grow too large or
 // take too long, and decides WebSocket upgrades itself, since the HTTP server
-// upgrades a request even after answering it with a refusal. An upgrade the
-// caller allows leaves the HTTP server and goes to `webSocketRequest`; any
-// other is answered 403 and closed.
+// upgrades a request even after answering it with a refusal. A connection
+// reaches the HTTP server only once its first request is a plain one; an
+// upgrade the caller allows goes to `webSocketRequest` instead, any other is
+// answered 403 and closed.
 
 #include "server/serverlimits.h"
 
@@ -36,7 +37,7 @@ protected:
 
 private:
     void watchHeaders(QTcpSocket *socket);
-    void headComplete(QTcpSocket *socket, QByteArrayView head);
+    void headComplete(QTcpSocket *socket, QByteArrayView head, bool &handed);
 
     ServerLimits m_limits;
     std::function<bool(QByteArrayView)> m_upgradeAllowed;

@@ -75,6 +75,11 @@ bool GameServer::webSocketAllowed(QByteArrayView target) const
 GameServer::~GameServer()
 {
     endGame();
+    // The players' WebSockets go before the gate: each still uses the
+    // connection the gate accepted, and the gate deletes those with itself.
+    m_connections.clear();
+    m_playerSockets.clear();
+    qDeleteAll(findChildren<QWebSocket *>(Qt::FindDirectChildrenOnly));
 }
 
 bool GameServer::listen(const QHostAddress &address, quint16 port)

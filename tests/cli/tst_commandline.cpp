@@ -215,6 +215,22 @@ void tst_CommandLine::answersAndRefusals_data()
     QTest::newRow("folder for the file missing")
         << QStringList{u"--pdf"_s, u"no/such/folder/cards.pdf"_s, u"--list"_s, u"30.txt"_s} << 1 << QString()
         << u"no/such/folder/cards.pdf"_s;
+    QTest::newRow("host with sheets") << QStringList{u"--host"_s, u"--print"_s} << 2 << QString() << u"--host goes with neither"_s;
+    QTest::newRow("host with a sheet option") << QStringList{u"--host"_s, u"--copies=2"_s} << 2 << QString() << u"--copies"_s;
+    QTest::newRow("host with a list file named plainly") << QStringList{u"--host"_s, u"30.txt"_s} << 2 << QString()
+                                                        << u"name the list with --list when hosting a game"_s;
+    QTest::newRow("bind without host") << QStringList{u"--bind"_s, u"127.0.0.1"_s} << 2 << QString()
+                                       << u"option '--bind' goes with --host"_s;
+    QTest::newRow("port without host") << QStringList{u"--pdf"_s, pdf, u"--port=8080"_s} << 2 << QString()
+                                       << u"option '--port' goes with --host"_s;
+    QTest::newRow("bind to a name") << QStringList{u"--host"_s, u"--bind"_s, u"myhost"_s} << 2 << QString() << u"'myhost'"_s;
+    QTest::newRow("port 0") << QStringList{u"--host"_s, u"--port"_s, u"0"_s} << 2 << QString() << u"'0'"_s;
+    QTest::newRow("port too large") << QStringList{u"--host"_s, u"--port=65536"_s} << 2 << QString() << u"'65536'"_s;
+    QTest::newRow("host, 23 phrases") << QStringList{u"--host"_s, u"--bind=127.0.0.1"_s, u"--list"_s, u"23.txt"_s} << 1
+                                      << QString() << u"23.txt: 23 different phrases"_s;
+    QTest::newRow("host on an address not of this computer")
+        << QStringList{u"--host"_s, u"--bind=192.0.2.1"_s, u"--list"_s, u"30.txt"_s} << 1 << QString()
+        << u"the game cannot be served on 192.0.2.1"_s;
     QTest::newRow("no printer") << QStringList{u"--print"_s, u"--list"_s, u"30.txt"_s} << 1 << QString()
                                 << u"sheet 1 of 1 was not printed: The print service is not running."_s;
 }

@@ -48,6 +48,7 @@ void tst_ClientMessage::parse_data()
     QTest::newRow("join, name a number") << QByteArray(R"({"type":"join","name":5})") << QStringLiteral("bad");
     QTest::newRow("join, extra field") << QByteArray(R"({"type":"join","name":"Dana","admin":true})") << QStringLiteral("bad");
     QTest::newRow("rejoin") << QByteArray(R"({"type":"rejoin","token":")" + token + R"("})") << QStringLiteral("rejoin:") + QString::fromLatin1(token);
+    QTest::newRow("rejoin, token and a line break") << QByteArray(R"({"type":"rejoin","token":")" + token + R"(\n"})") << QStringLiteral("bad");
     QTest::newRow("rejoin, short token") << QByteArray(R"({"type":"rejoin","token":"abc"})") << QStringLiteral("bad");
     QTest::newRow("rejoin, token with a slash") << QByteArray(R"({"type":"rejoin","token":"AbCdEfGhIjKlMnOpQrSt/-"})") << QStringLiteral("bad");
     QTest::newRow("mark") << QByteArray(R"({"type":"mark","square":7,"marked":true})") << QStringLiteral("mark:7:1");
