@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QCoreApplication>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,3 +93,33 @@ inline bool giveTo(const QString &path, uid_t uid)
     const QByteArray name = QFile::encodeName(path);
     return ::chown(name.constData(), uid, LocalUser::SharedGroup) == 0 && ::chmod(name.constData(), 0660) == 0;
 }
+
+// Where two users share a list: in a temporary folder, the list writer copied
+// where both may run it, a data folder for each, and a team folder both write
+// in through their group.
+struct SharedListWorld
+{
+    QTemporaryDir dir;
+    QString writer;
+    QString team;
+
+    // Empty when ready, else what could not be made.
+    QString prepare(LocalUser &first, LocalUser &second)
+    {
+        if (!dir.isValid())
+            return dir.errorString();
+        if (::chmod(QFile::encodeName(dir.path()).constData(), 0755) != 0)
+            return QStringLiteral("cannot open the temporary folder to the users");
+        writer = dir.filePath(QStringLiteral("listwriter"));
+        if (!QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/listwriter"), writer)
+            || ::chmod(QFile::encodeName(writer).constData(), 0755) != 0)
+            return QStringLiteral("cannot copy the list writer for the users");
+        if (!first.makeDataHome(dir.filePath(QStringLiteral("user%1").arg(first.uid)))
+            || !second.makeDataHome(dir.filePath(QStringLiteral("user%1").arg(second.uid))))
+            return QStringLiteral("cannot make the users' data folders");
+        team = dir.filePath(QStringLiteral("team"));
+        if (!makeSharedFolder(team))
+            return QStringLiteral("cannot make the shared folder");
+        return {};
+    }
+};

@@ -41,17 +41,12 @@ void tst_LockSquat::squattedLockNeverStopsASave()
     if (!LocalUser::available())
         QSKIP("needs root and setpriv to run the two users");
 
-    QTemporaryDir dir;
-    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
-    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
-    const QString writer = dir.filePath(u"listwriter"_s);
-    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + u"/listwriter"_s, writer));
-    QVERIFY(::chmod(QFile::encodeName(writer).constData(), 0755) == 0);
     LocalUser owner{64993, {}}, squatter{64994, {}};
-    QVERIFY(owner.makeDataHome(dir.filePath(u"owner"_s)));
-    QVERIFY(squatter.makeDataHome(dir.filePath(u"squatter"_s)));
-    const QString team = dir.filePath(u"team"_s);
-    QVERIFY(makeSharedFolder(team));
+    SharedListWorld world;
+    const QString unmade = world.prepare(owner, squatter);
+    QVERIFY2(unmade.isEmpty(), qPrintable(unmade));
+    const QString &writer = world.writer;
+    const QString &team = world.team;
     if (squat == u"sticky"_s)
         QVERIFY(::chmod(QFile::encodeName(team).constData(), 01777) == 0);
     const QString path = team + u"/Buzzwords.txt"_s;

@@ -90,17 +90,12 @@ void tst_SaveKill::killedAtEachStep()
     if (QStandardPaths::findExecutable(u"strace"_s).isEmpty())
         QSKIP("needs strace to kill a save at a chosen step");
 
-    QTemporaryDir dir;
-    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
-    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
-    const QString writer = dir.filePath(u"listwriter"_s);
-    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + u"/listwriter"_s, writer));
-    QVERIFY(::chmod(QFile::encodeName(writer).constData(), 0755) == 0);
     LocalUser saver{64991, {}}, other{64992, {}};
-    QVERIFY(saver.makeDataHome(dir.filePath(u"saver"_s)));
-    QVERIFY(other.makeDataHome(dir.filePath(u"other"_s)));
-    const QString team = dir.filePath(u"team"_s);
-    QVERIFY(makeSharedFolder(team));
+    SharedListWorld world;
+    const QString unmade = world.prepare(saver, other);
+    QVERIFY2(unmade.isEmpty(), qPrintable(unmade));
+    const QString &writer = world.writer;
+    const QString &team = world.team;
     const QString path = team + u"/Buzzwords.txt"_s;
 
     // The saver's save removes a long entry and adds a short one: the new
