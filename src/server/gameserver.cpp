@@ -224,11 +224,7 @@ void GameServer::received(Connection &connection, const QByteArray &message)
             playerJoined(connection, *id);
             return;
         }
-        switch (std::get<BingoGame::JoinRefusal>(joined)) {
-        case BingoGame::JoinRefusal::NoName: connection.socket->sendTextMessage(ServerMessage::refused(QLatin1StringView("name"))); break;
-        case BingoGame::JoinRefusal::Full: connection.socket->sendTextMessage(ServerMessage::refused(QLatin1StringView("full"))); break;
-        case BingoGame::JoinRefusal::Ended: connection.socket->sendTextMessage(ServerMessage::refused(QLatin1StringView("ended"))); break;
-        }
+        connection.socket->sendTextMessage(ServerMessage::refused(std::get<BingoGame::JoinRefusal>(joined)));
         return;
     }
     if (const auto *rejoin = std::get_if<RejoinMessage>(&parsed)) {
@@ -239,11 +235,7 @@ void GameServer::received(Connection &connection, const QByteArray &message)
             playerJoined(connection, *id);
             return;
         }
-        switch (std::get<BingoGame::RejoinRefusal>(back)) {
-        case BingoGame::RejoinRefusal::Unknown: connection.socket->sendTextMessage(ServerMessage::refused(QLatin1StringView("unknown"))); break;
-        case BingoGame::RejoinRefusal::Removed: connection.socket->sendTextMessage(ServerMessage::refused(QLatin1StringView("removed"))); break;
-        case BingoGame::RejoinRefusal::Ended: connection.socket->sendTextMessage(ServerMessage::refused(QLatin1StringView("ended"))); break;
-        }
+        connection.socket->sendTextMessage(ServerMessage::refused(std::get<BingoGame::RejoinRefusal>(back)));
         return;
     }
     const MarkMessage mark = std::get<MarkMessage>(parsed);

@@ -16,6 +16,13 @@ QJsonObject typed(QLatin1StringView type)
     return QJsonObject{{QLatin1StringView("type"), type}};
 }
 
+QString refusal(QLatin1StringView reason)
+{
+    QJsonObject message = typed(QLatin1StringView("refused"));
+    message.insert(QLatin1StringView("reason"), reason);
+    return text(message);
+}
+
 } // namespace
 
 namespace ServerMessage {
@@ -62,11 +69,24 @@ QString bingo(const BingoCall &call, const QString &name, bool own)
     return text(message);
 }
 
-QString refused(QLatin1StringView reason)
+QString refused(BingoGame::JoinRefusal reason)
 {
-    QJsonObject message = typed(QLatin1StringView("refused"));
-    message.insert(QLatin1StringView("reason"), reason);
-    return text(message);
+    switch (reason) {
+    case BingoGame::JoinRefusal::NoName: return refusal(QLatin1StringView("name"));
+    case BingoGame::JoinRefusal::Full: return refusal(QLatin1StringView("full"));
+    case BingoGame::JoinRefusal::Ended: break;
+    }
+    return refusal(QLatin1StringView("ended"));
+}
+
+QString refused(BingoGame::RejoinRefusal reason)
+{
+    switch (reason) {
+    case BingoGame::RejoinRefusal::Unknown: return refusal(QLatin1StringView("unknown"));
+    case BingoGame::RejoinRefusal::Removed: return refusal(QLatin1StringView("removed"));
+    case BingoGame::RejoinRefusal::Ended: break;
+    }
+    return refusal(QLatin1StringView("ended"));
 }
 
 QString removed()

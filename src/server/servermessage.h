@@ -21,8 +21,9 @@ namespace ServerMessage {
 QString card(const BingoGame &game, const GamePlayer &player);
 QString marked(int square, bool isMarked, int bestLine);
 QString bingo(const BingoCall &call, const QString &name, bool own);
-// `reason`: "name", "full", "ended", "unknown", "removed".
-QString refused(QLatin1StringView reason);
+// The reason as the page reads it: "name", "full", "ended", "unknown", "removed".
+QString refused(BingoGame::JoinRefusal reason);
+QString refused(BingoGame::RejoinRefusal reason);
 QString removed();
 QString ended();
 QString pong();
