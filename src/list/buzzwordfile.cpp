@@ -158,6 +158,10 @@ QByteArray encodeBuzzwords(const QStringList &entries)
         bytes += entry.toUtf8();
         bytes += "\r\n";
     }
+    // Entries holding NUL characters can give UTF-8 whose NUL bytes fall
+    // like UTF-16's; a byte-order mark keeps it from being read as such.
+    if (unmarkedUtf16(bytes))
+        bytes.prepend(Utf8ByteOrderMark.toByteArray());
     return bytes;
 }
 

@@ -82,7 +82,10 @@ std::optional<QString> describedAsNotText(QByteArrayView start)
 
 std::optional<QStringConverter::Encoding> unmarkedUtf16(QByteArrayView start)
 {
-    // An odd count of bytes is no UTF-16; a few bytes tell nothing.
+    // An odd count of bytes is no UTF-16; a few bytes tell nothing; a UTF-8
+    // byte-order mark says what the rest is.
+    if (start.startsWith("\xef\xbb\xbf"))
+        return std::nullopt;
     const qsizetype units = std::min(start.size(), qsizetype(4096)) / 2;
     if (start.size() % 2 != 0 || units < 4)
         return std::nullopt;

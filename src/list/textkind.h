@@ -19,7 +19,8 @@
 std::optional<QString> describedAsNotText(QByteArrayView start);
 
 // The byte order of UTF-16 text without a byte-order mark: every other
-// byte NUL in one order, none in the other, as Latin text has.
+// byte NUL in one order, none in the other, as Latin text has. Never for
+// bytes behind a UTF-8 byte-order mark.
 std::optional<QStringConverter::Encoding> unmarkedUtf16(QByteArrayView start);
 
 // Loads the magic database and runs it once on a thread of its own: its

@@ -79,6 +79,8 @@ void tst_BuzzwordFile::decode_data()
     QTest::newRow("UTF-16, pair and lone halves")
         << QByteArray("\xff\xfe\x3d\xd8\x00\xde\0\xd8\r\0\x00\xdcx", 13)
         << QStringList{u"\U0001F600\uFFFD"_s, u"\uFFFD\uFFFD"_s};
+    QTest::newRow("UTF-8 byte-order mark before NULs every other byte")
+        << QByteArray("\xef\xbb\xbf" "a\0b\0c\0d\0\r\n", 13) << QStringList{QString(u"a\0b\0c\0d\0"_s)};
     QTest::newRow("UTF-16 byte-order mark only") << QByteArray("\xff\xfe") << QStringList{};
 }
 
@@ -96,6 +98,11 @@ void tst_BuzzwordFile::encodeWritesCrLfUtf8()
     // An entry that itself starts with a byte-order mark survives the reader dropping one.
     const QStringList withMark{u"\ufeffx"_s};
     QCOMPARE(decodeBuzzwords(encodeBuzzwords(withMark)), withMark);
+    // Entries with NUL characters whose UTF-8 has a NUL byte every other
+    // byte come back as themselves, not read as UTF-16.
+    const QStringList withNuls{QString(u"\u00e6\u2022\u00fe\u00ff\0S\0y\0n\0e\0r\0gn"_s)};
+    QVERIFY(encodeBuzzwords(withNuls).startsWith("\xef\xbb\xbf"));
+    QCOMPARE(decodeBuzzwords(encodeBuzzwords(withNuls)), withNuls);
 }
 
 namespace {
