@@ -67,6 +67,7 @@ int main(int argc, char *argv[])
 
     QtDialogs dialogs;
     frmMain window(dialogs);
+    window.setGameAddress(command.bindAddress);
     // Its first-start warning comes before the window, centred on the screen.
     window.form_load(command.windowListFile, &earlyRead);
     window.show();

@@ -232,83 +232,6 @@ Try &apos;%1 --help&apos; for more information.
         <translation>die Standardausgabe ist die Listendatei %1; leiten Sie die Blätter anderswohin</translation>
     </message>
     <message>
-        <source>Usage: %1 [OPTION]... [LIST-FILE]
-Prints buzzword bingo cards from a list of office jargon, one phrase a line.
-
-Without --pdf, --print or --host the window opens; with a LIST-FILE it opens
-with that file as the location of the list.
-
-  --pdf FILE      save the sheets in the PDF file FILE, one sheet a page,
-                  without a window (no display needed); FILE - writes them
-                  to standard output. Only a PDF file is replaced.
-  --print         print the sheets on the default printer, one job a sheet,
-                  without a window
-  --copies N      how many sheets, 1 to 1000 (default 1); every card of every
-                  sheet is filled afresh
-  --header TEXT   the line above the cards (default &quot;Quibbleton&quot;)
-  --footer TEXT   the line below the cards (default none)
-  --list FILE     the list of phrases (default: the list the window uses)
-  --paper NAME    A4, Letter, Legal or A3 (default: the default printer&apos;s
-                  paper, else Letter in US locales and A4 elsewhere)
-  --host          host a game that a meeting plays from their phones&apos;
-                  browsers, without a window: shows the address to open
-                  and its QR code, and who joins and who has BINGO, until
-                  Ctrl+C ends the game
-  --bind ADDRESS  the address --host serves on (default: this computer&apos;s
-                  address on the network of its default route)
-  --port N        the port --host serves on (default: a free one)
-  -h, --help      show this help and exit
-  -v, --version   show the version and exit
-
-A card needs at least 24 different phrases in the list.
-
-Example: three sheets for Monday&apos;s meeting, as a PDF file
-  %1 --list ~/standup.txt --copies 3 --header &quot;Monday stand-up&quot; --pdf cards.pdf
-
-Exit status: 0 when done; 1 when the list or the file cannot be used or a
-sheet fails; 2 for an unknown option or a bad value.
-</source>
-        <translation>Aufruf: %1 [OPTION]... [LISTENDATEI]
-Druckt Buzzword-Bingo-Karten aus einer Liste von Bürosprech, eine Phrase je Zeile.
-
-Ohne --pdf, --print oder --host öffnet sich das Fenster; mit einer LISTENDATEI
-öffnet es sich mit dieser Datei als Speicherort der Liste.
-
-  --pdf DATEI     speichert die Blätter in der PDF-Datei DATEI, ein Blatt je
-                  Seite, ohne Fenster (keine Anzeige nötig); DATEI - schreibt
-                  sie auf die Standardausgabe. Ersetzt wird nur eine PDF-Datei.
-  --print         druckt die Blätter auf dem Standarddrucker, ein Auftrag je
-                  Blatt, ohne Fenster
-  --copies N      wie viele Blätter, 1 bis 1000 (Vorgabe 1); jede Karte jedes
-                  Blatts wird neu gefüllt
-  --header TEXT   die Zeile über den Karten (Vorgabe „Quibbleton“)
-  --footer TEXT   die Zeile unter den Karten (Vorgabe keine)
-  --list DATEI    die Liste der Phrasen (Vorgabe: die Liste des Fensters)
-  --paper NAME    A4, Letter, Legal oder A3 (Vorgabe: das Papier des
-                  Standarddruckers, sonst Letter in den USA und A4 anderswo)
-  --host          richtet ohne Fenster ein Spiel aus, das eine Besprechung in
-                  den Browsern ihrer Telefone spielt: zeigt die Adresse zum
-                  Öffnen und ihren QR-Code, und wer mitspielt und wer BINGO
-                  hat, bis Strg+C das Spiel beendet
-  --bind ADRESSE  die Adresse, unter der --host das Spiel anbietet (Vorgabe:
-                  die Adresse dieses Rechners im Netz seiner Standardroute)
-  --port N        der Port, unter dem --host das Spiel anbietet (Vorgabe: ein
-                  freier)
-  -h, --help      zeigt diese Hilfe und beendet das Programm
-  -v, --version   zeigt die Version und beendet das Programm
-
-Eine Karte braucht mindestens 24 verschiedene Phrasen in der Liste.
-
-Beispiel: drei Blätter für das Montagsmeeting, als PDF-Datei
-  %1 --list ~/standup.txt --copies 3 --header &quot;Montags-Stand-up&quot; --pdf karten.pdf
-
-Rückgabewert: 0, wenn alles erledigt ist; 1, wenn die Liste oder die Datei
-nicht verwendet werden kann oder ein Blatt scheitert; 2 bei einer unbekannten
-Option oder einem falschen Wert.
-
-</translation>
-    </message>
-    <message>
         <source>option &apos;--%1&apos; goes with --host</source>
         <translation>die Option „--%1“ gehört zu --host</translation>
     </message>
@@ -362,6 +285,89 @@ Option oder einem falschen Wert.
     <message>
         <source>The game has ended.</source>
         <translation>Das Spiel ist beendet.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [LIST-FILE]
+Prints buzzword bingo cards from a list of office jargon, one phrase a line.
+
+Without --pdf, --print or --host the window opens; with a LIST-FILE it opens
+with that file as the location of the list.
+
+  --pdf FILE      save the sheets in the PDF file FILE, one sheet a page,
+                  without a window (no display needed); FILE - writes them
+                  to standard output. Only a PDF file is replaced.
+  --print         print the sheets on the default printer, one job a sheet,
+                  without a window
+  --copies N      how many sheets, 1 to 1000 (default 1); every card of every
+                  sheet is filled afresh
+  --header TEXT   the line above the cards (default &quot;Quibbleton&quot;)
+  --footer TEXT   the line below the cards (default none)
+  --list FILE     the list of phrases (default: the list the window uses)
+  --paper NAME    A4, Letter, Legal or A3 (default: the default printer&apos;s
+                  paper, else Letter in US locales and A4 elsewhere)
+  --host          host a game that a meeting plays from their phones&apos;
+                  browsers, without a window: shows the address to open
+                  and its QR code, and who joins and who has BINGO, until
+                  Ctrl+C ends the game
+  --bind ADDRESS  the address a game is served on, by --host or by the
+                  window&apos;s Play together (default: this computer&apos;s address
+                  on the network of its default route)
+  --port N        the port --host serves on (default: a free one)
+  -h, --help      show this help and exit
+  -v, --version   show the version and exit
+
+A card needs at least 24 different phrases in the list.
+
+Example: three sheets for Monday&apos;s meeting, as a PDF file
+  %1 --list ~/standup.txt --copies 3 --header &quot;Monday stand-up&quot; --pdf cards.pdf
+
+Exit status: 0 when done; 1 when the list or the file cannot be used or a
+sheet fails; 2 for an unknown option or a bad value.
+</source>
+        <translation>Aufruf: %1 [OPTION]... [LISTENDATEI]
+Druckt Buzzword-Bingo-Karten aus einer Liste von Bürosprech, eine Phrase je Zeile.
+
+Ohne --pdf, --print oder --host öffnet sich das Fenster; mit einer LISTENDATEI
+öffnet es sich mit dieser Datei als Speicherort der Liste.
+
+  --pdf DATEI     speichert die Blätter in der PDF-Datei DATEI, ein Blatt je
+                  Seite, ohne Fenster (keine Anzeige nötig); DATEI - schreibt
+                  sie auf die Standardausgabe. Ersetzt wird nur eine PDF-Datei.
+  --print         druckt die Blätter auf dem Standarddrucker, ein Auftrag je
+                  Blatt, ohne Fenster
+  --copies N      wie viele Blätter, 1 bis 1000 (Vorgabe 1); jede Karte jedes
+                  Blatts wird neu gefüllt
+  --header TEXT   die Zeile über den Karten (Vorgabe „Quibbleton“)
+  --footer TEXT   die Zeile unter den Karten (Vorgabe keine)
+  --list DATEI    die Liste der Phrasen (Vorgabe: die Liste des Fensters)
+  --paper NAME    A4, Letter, Legal oder A3 (Vorgabe: das Papier des
+                  Standarddruckers, sonst Letter in den USA und A4 anderswo)
+  --host          richtet ohne Fenster ein Spiel aus, das eine Besprechung in
+                  den Browsern ihrer Telefone spielt: zeigt die Adresse zum
+                  Öffnen und ihren QR-Code, und wer mitspielt und wer BINGO
+                  hat, bis Strg+C das Spiel beendet
+  --bind ADRESSE  die Adresse, unter der das Spiel angeboten wird, von --host
+                  oder von „Gemeinsam spielen“ im Fenster (Vorgabe: die
+                  Adresse dieses Rechners im Netz seiner Standardroute)
+  --port N        der Port, unter dem --host das Spiel anbietet (Vorgabe: ein
+                  freier)
+  -h, --help      zeigt diese Hilfe und beendet das Programm
+  -v, --version   zeigt die Version und beendet das Programm
+
+Eine Karte braucht mindestens 24 verschiedene Phrasen in der Liste.
+
+Beispiel: drei Blätter für das Montagsmeeting, als PDF-Datei
+  %1 --list ~/standup.txt --copies 3 --header &quot;Montags-Stand-up&quot; --pdf karten.pdf
+
+Rückgabewert: 0, wenn alles erledigt ist; 1, wenn die Liste oder die Datei
+nicht verwendet werden kann oder ein Blatt scheitert; 2 bei einer unbekannten
+Option oder einem falschen Wert.
+
+</translation>
+    </message>
+    <message>
+        <source>--bind goes with neither --pdf nor --print</source>
+        <translation>--bind passt weder zu --pdf noch zu --print</translation>
     </message>
 </context>
 <context>
@@ -697,6 +703,50 @@ die Karte erst recht nicht!</translation>
     <message>
         <source>%1 has BINGO (%2): %3</source>
         <translation>%1 hat BINGO (%2): %3</translation>
+    </message>
+    <message>
+        <source>Pr&amp;int cards</source>
+        <translation>Karten &amp;drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Save cards as PDF…</source>
+        <translation>Karten als PDF &amp;speichern…</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k card</source>
+        <translation>Karte &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>Paper cards</source>
+        <translation>Papierkarten</translation>
+    </message>
+    <message>
+        <source>Card &amp;number:</source>
+        <translation>Karten&amp;nummer:</translation>
+    </message>
+    <message>
+        <source>Card number</source>
+        <translation>Kartennummer</translation>
+    </message>
+    <message>
+        <source>The card&apos;s phrases</source>
+        <translation>Die Begriffe der Karte</translation>
+    </message>
+    <message>
+        <source>Card %1</source>
+        <translation>Karte %1</translation>
+    </message>
+    <message>
+        <source>No card %1 has been printed for this game.</source>
+        <translation>Für dieses Spiel wurde keine Karte %1 gedruckt.</translation>
+    </message>
+    <message>
+        <source>Card %1:</source>
+        <translation>Karte %1:</translation>
+    </message>
+    <message>
+        <source>Card %1, printed in round %2:</source>
+        <translation>Karte %1, gedruckt in Runde %2:</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1185,10 @@ Sind Sie sicher?</translation>
     <message>
         <source>The settings file %1 cannot be written (%2).</source>
         <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>Play together…</source>
+        <translation>Gemeinsam spielen…</translation>
     </message>
 </context>
 </TS>

@@ -232,87 +232,6 @@ Saisissez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.
         <translation>la sortie standard est le fichier de liste %1&#xa0;; envoyez les feuilles ailleurs</translation>
     </message>
     <message>
-        <source>Usage: %1 [OPTION]... [LIST-FILE]
-Prints buzzword bingo cards from a list of office jargon, one phrase a line.
-
-Without --pdf, --print or --host the window opens; with a LIST-FILE it opens
-with that file as the location of the list.
-
-  --pdf FILE      save the sheets in the PDF file FILE, one sheet a page,
-                  without a window (no display needed); FILE - writes them
-                  to standard output. Only a PDF file is replaced.
-  --print         print the sheets on the default printer, one job a sheet,
-                  without a window
-  --copies N      how many sheets, 1 to 1000 (default 1); every card of every
-                  sheet is filled afresh
-  --header TEXT   the line above the cards (default &quot;Quibbleton&quot;)
-  --footer TEXT   the line below the cards (default none)
-  --list FILE     the list of phrases (default: the list the window uses)
-  --paper NAME    A4, Letter, Legal or A3 (default: the default printer&apos;s
-                  paper, else Letter in US locales and A4 elsewhere)
-  --host          host a game that a meeting plays from their phones&apos;
-                  browsers, without a window: shows the address to open
-                  and its QR code, and who joins and who has BINGO, until
-                  Ctrl+C ends the game
-  --bind ADDRESS  the address --host serves on (default: this computer&apos;s
-                  address on the network of its default route)
-  --port N        the port --host serves on (default: a free one)
-  -h, --help      show this help and exit
-  -v, --version   show the version and exit
-
-A card needs at least 24 different phrases in the list.
-
-Example: three sheets for Monday&apos;s meeting, as a PDF file
-  %1 --list ~/standup.txt --copies 3 --header &quot;Monday stand-up&quot; --pdf cards.pdf
-
-Exit status: 0 when done; 1 when the list or the file cannot be used or a
-sheet fails; 2 for an unknown option or a bad value.
-</source>
-        <translation>Usage&#xa0;: %1 [OPTION]... [FICHIER-LISTE]
-Imprime des cartes de bingo du jargon de bureau, à partir d&apos;une liste d&apos;une
-expression par ligne.
-
-Sans --pdf, --print ni --host, la fenêtre s&apos;ouvre&#xa0;; avec un FICHIER-LISTE,
-elle s&apos;ouvre avec ce fichier comme emplacement de la liste.
-
-  --pdf FICHIER   enregistre les feuilles dans le fichier PDF FICHIER, une
-                  feuille par page, sans fenêtre (aucun affichage requis)&#xa0;;
-                  FICHIER - les écrit sur la sortie standard. Seul un fichier
-                  PDF est remplacé.
-  --print         imprime les feuilles sur l&apos;imprimante par défaut, une tâche
-                  par feuille, sans fenêtre
-  --copies N      nombre de feuilles, de 1 à 1000 (1 par défaut)&#xa0;; chaque
-                  carte de chaque feuille est remplie à nouveau
-  --header TEXTE  la ligne au-dessus des cartes (par défaut «&#xa0;Quibbleton&#xa0;»)
-  --footer TEXTE  la ligne sous les cartes (aucune par défaut)
-  --list FICHIER  la liste des expressions (par défaut&#xa0;: celle de la fenêtre)
-  --paper NOM     A4, Letter, Legal ou A3 (par défaut&#xa0;: le papier de
-                  l&apos;imprimante par défaut, sinon Letter aux États-Unis et A4
-                  ailleurs)
-  --host          anime sans fenêtre une partie qu&apos;une réunion joue dans les
-                  navigateurs de ses téléphones&#xa0;: affiche l&apos;adresse à ouvrir
-                  et son code QR, puis qui rejoint et qui a BINGO, jusqu&apos;à ce
-                  que Ctrl+C termine la partie
-  --bind ADRESSE  l&apos;adresse sur laquelle --host propose la partie (par
-                  défaut&#xa0;: celle de cet ordinateur sur le réseau de sa route
-                  par défaut)
-  --port N        le port sur lequel --host propose la partie (par défaut&#xa0;:
-                  un port libre)
-  -h, --help      affiche cette aide et quitte
-  -v, --version   affiche la version et quitte
-
-Une carte demande au moins 24 expressions différentes dans la liste.
-
-Exemple&#xa0;: trois feuilles pour la réunion du lundi, en fichier PDF
-  %1 --list ~/standup.txt --copies 3 --header &quot;Point du lundi&quot; --pdf cartes.pdf
-
-Code de sortie&#xa0;: 0 si tout s&apos;est bien passé&#xa0;; 1 si la liste ou le fichier ne
-peut servir ou si une feuille échoue&#xa0;; 2 pour une option inconnue ou une
-valeur erronée.
-
-</translation>
-    </message>
-    <message>
         <source>option &apos;--%1&apos; goes with --host</source>
         <translation>l&apos;option «&#xa0;--%1&#xa0;» va avec --host</translation>
     </message>
@@ -366,6 +285,92 @@ valeur erronée.
     <message>
         <source>The game has ended.</source>
         <translation>La partie est terminée.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [LIST-FILE]
+Prints buzzword bingo cards from a list of office jargon, one phrase a line.
+
+Without --pdf, --print or --host the window opens; with a LIST-FILE it opens
+with that file as the location of the list.
+
+  --pdf FILE      save the sheets in the PDF file FILE, one sheet a page,
+                  without a window (no display needed); FILE - writes them
+                  to standard output. Only a PDF file is replaced.
+  --print         print the sheets on the default printer, one job a sheet,
+                  without a window
+  --copies N      how many sheets, 1 to 1000 (default 1); every card of every
+                  sheet is filled afresh
+  --header TEXT   the line above the cards (default &quot;Quibbleton&quot;)
+  --footer TEXT   the line below the cards (default none)
+  --list FILE     the list of phrases (default: the list the window uses)
+  --paper NAME    A4, Letter, Legal or A3 (default: the default printer&apos;s
+                  paper, else Letter in US locales and A4 elsewhere)
+  --host          host a game that a meeting plays from their phones&apos;
+                  browsers, without a window: shows the address to open
+                  and its QR code, and who joins and who has BINGO, until
+                  Ctrl+C ends the game
+  --bind ADDRESS  the address a game is served on, by --host or by the
+                  window&apos;s Play together (default: this computer&apos;s address
+                  on the network of its default route)
+  --port N        the port --host serves on (default: a free one)
+  -h, --help      show this help and exit
+  -v, --version   show the version and exit
+
+A card needs at least 24 different phrases in the list.
+
+Example: three sheets for Monday&apos;s meeting, as a PDF file
+  %1 --list ~/standup.txt --copies 3 --header &quot;Monday stand-up&quot; --pdf cards.pdf
+
+Exit status: 0 when done; 1 when the list or the file cannot be used or a
+sheet fails; 2 for an unknown option or a bad value.
+</source>
+        <translation>Usage&#xa0;: %1 [OPTION]... [FICHIER-LISTE]
+Imprime des cartes de bingo du jargon de bureau, à partir d&apos;une liste d&apos;une
+expression par ligne.
+
+Sans --pdf, --print ni --host, la fenêtre s&apos;ouvre&#xa0;; avec un FICHIER-LISTE,
+elle s&apos;ouvre avec ce fichier comme emplacement de la liste.
+
+  --pdf FICHIER   enregistre les feuilles dans le fichier PDF FICHIER, une
+                  feuille par page, sans fenêtre (aucun affichage requis)&#xa0;;
+                  FICHIER - les écrit sur la sortie standard. Seul un fichier
+                  PDF est remplacé.
+  --print         imprime les feuilles sur l&apos;imprimante par défaut, une tâche
+                  par feuille, sans fenêtre
+  --copies N      nombre de feuilles, de 1 à 1000 (1 par défaut)&#xa0;; chaque
+                  carte de chaque feuille est remplie à nouveau
+  --header TEXTE  la ligne au-dessus des cartes (par défaut «&#xa0;Quibbleton&#xa0;»)
+  --footer TEXTE  la ligne sous les cartes (aucune par défaut)
+  --list FICHIER  la liste des expressions (par défaut&#xa0;: celle de la fenêtre)
+  --paper NOM     A4, Letter, Legal ou A3 (par défaut&#xa0;: le papier de
+                  l&apos;imprimante par défaut, sinon Letter aux États-Unis et A4
+                  ailleurs)
+  --host          anime sans fenêtre une partie qu&apos;une réunion joue dans les
+                  navigateurs de ses téléphones&#xa0;: affiche l&apos;adresse à ouvrir
+                  et son code QR, puis qui rejoint et qui a BINGO, jusqu&apos;à ce
+                  que Ctrl+C termine la partie
+  --bind ADRESSE  l&apos;adresse sur laquelle la partie est proposée, par --host
+                  ou par «&#xa0;Jouer ensemble&#xa0;» de la fenêtre (par défaut&#xa0;:
+                  celle de cet ordinateur sur le réseau de sa route par défaut)
+  --port N        le port sur lequel --host propose la partie (par défaut&#xa0;:
+                  un port libre)
+  -h, --help      affiche cette aide et quitte
+  -v, --version   affiche la version et quitte
+
+Une carte demande au moins 24 expressions différentes dans la liste.
+
+Exemple&#xa0;: trois feuilles pour la réunion du lundi, en fichier PDF
+  %1 --list ~/standup.txt --copies 3 --header &quot;Point du lundi&quot; --pdf cartes.pdf
+
+Code de sortie&#xa0;: 0 si tout s&apos;est bien passé&#xa0;; 1 si la liste ou le fichier ne
+peut servir ou si une feuille échoue&#xa0;; 2 pour une option inconnue ou une
+valeur erronée.
+
+</translation>
+    </message>
+    <message>
+        <source>--bind goes with neither --pdf nor --print</source>
+        <translation>--bind ne va ni avec --pdf ni avec --print</translation>
     </message>
 </context>
 <context>
@@ -700,6 +705,50 @@ jamais en réunion. Pas besoin de carte&#xa0;!</translation>
     <message>
         <source>%1 has BINGO (%2): %3</source>
         <translation>%1 a BINGO (%2)&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Pr&amp;int cards</source>
+        <translation>&amp;Imprimer des cartes</translation>
+    </message>
+    <message>
+        <source>&amp;Save cards as PDF…</source>
+        <translation>Enregistrer des cartes en P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k card</source>
+        <translation>&amp;Vérifier la carte</translation>
+    </message>
+    <message>
+        <source>Paper cards</source>
+        <translation>Cartes papier</translation>
+    </message>
+    <message>
+        <source>Card &amp;number:</source>
+        <translation>&amp;Numéro de carte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Card number</source>
+        <translation>Numéro de carte</translation>
+    </message>
+    <message>
+        <source>The card&apos;s phrases</source>
+        <translation>Les expressions de la carte</translation>
+    </message>
+    <message>
+        <source>Card %1</source>
+        <translation>Carte %1</translation>
+    </message>
+    <message>
+        <source>No card %1 has been printed for this game.</source>
+        <translation>Aucune carte %1 n&apos;a été imprimée pour cette partie.</translation>
+    </message>
+    <message>
+        <source>Card %1:</source>
+        <translation>Carte %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Card %1, printed in round %2:</source>
+        <translation>Carte %1, imprimée à la manche %2&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1138,6 +1187,10 @@ Are you sure?</source>
     <message>
         <source>The settings file %1 cannot be written (%2).</source>
         <translation>Le fichier de réglages %1 ne peut pas être écrit (%2).</translation>
+    </message>
+    <message>
+        <source>Play together…</source>
+        <translation>Jouer ensemble…</translation>
     </message>
 </context>
 </TS>

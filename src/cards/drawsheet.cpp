@@ -12,15 +12,28 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr double CardLabelPoints = 7;
+constexpr double CardLabelGap = 20; // twips between the grid and the label
+
 void drawCard(DrawSurface &surface, CardFace &face, SquareLayoutCache &layouts, const SheetLayout &layout,
               const SheetContent &content, const CardPhrases &phrases, double cardLeft, double cardTop)
 {
-    CardWords words;
-    FillCard(words, phrases, content.random);
-    face.layOut(words, surface, &layouts);
+    std::optional<DealtCard> dealt = content.dealer ? content.dealer() : std::nullopt;
+    DealtCard card = dealt ? std::move(*dealt) : DealtCard{};
+    if (!dealt)
+        FillCard(card.words, phrases, content.random);
+    face.layOut(card.words, surface, &layouts);
     for (int column = 0; column < 5; ++column) {
         for (int row = 0; row < CardRows; ++row)
             face.drawSquare(surface, column, row, cardLeft, cardTop, layout.tileInsetX, layout.tileInsetY);
+    }
+    if (!card.label.isEmpty()) {
+        // Small, under the card's right corner, in the gap outside its grid.
+        surface.SetFontSize(CardLabelPoints);
+        surface.SetCurrentX(cardLeft + CardWidth - surface.TextWidth(card.label));
+        surface.SetCurrentY(cardTop + CardHeight + CardLabelGap);
+        surface.Print(card.label);
+        surface.SetFontSize(8);
     }
 }
 

@@ -130,8 +130,9 @@ QString commandLineHelp(const QString &program)
                "                  browsers, without a window: shows the address to open\n"
                "                  and its QR code, and who joins and who has BINGO, until\n"
                "                  Ctrl+C ends the game\n"
-               "  --bind ADDRESS  the address --host serves on (default: this computer's\n"
-               "                  address on the network of its default route)\n"
+               "  --bind ADDRESS  the address a game is served on, by --host or by the\n"
+               "                  window's Play together (default: this computer's address\n"
+               "                  on the network of its default route)\n"
                "  --port N        the port --host serves on (default: a free one)\n"
                "  -h, --help      show this help and exit\n"
                "  -v, --version   show the version and exit\n"
@@ -169,6 +170,10 @@ CommandLine parseCommandLine(const QStringList &arguments)
     const QCommandLineOption host(u"host"_s, {});
     const QCommandLineOption bind(u"bind"_s, {}, u"ADDRESS"_s);
     const QCommandLineOption port(u"port"_s, {}, u"N"_s);
+    const auto readBindAddress = [&](CommandLine &command) {
+        command.bindAddress = QHostAddress(parser.value(bind));
+        return !command.bindAddress.isNull();
+    };
     const QList<QCommandLineOption> options{help, version, pdf, print, copies, header, footer, list, paper, host, bind, port};
     parser.addOptions(options);
     const QStringList ours = withoutQtOptions(arguments);
@@ -189,10 +194,10 @@ CommandLine parseCommandLine(const QStringList &arguments)
     const QStringList files = parser.positionalArguments();
     const bool makesSheets = parser.isSet(pdf) || parser.isSet(print);
     if (!parser.isSet(host)) {
-        for (const QCommandLineOption &hostOption : {bind, port}) {
-            if (parser.isSet(hostOption))
-                return usageError(CommandLine::tr("option '--%1' goes with --host").arg(hostOption.names().first()));
-        }
+        if (parser.isSet(port))
+            return usageError(CommandLine::tr("option '--%1' goes with --host").arg(port.names().first()));
+        if (parser.isSet(bind) && makesSheets)
+            return usageError(CommandLine::tr("--bind goes with neither --pdf nor --print"));
     } else {
         if (makesSheets)
             return usageError(CommandLine::tr("--host goes with neither --pdf nor --print"));
@@ -209,11 +214,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
             if (command.listFile.isEmpty())
                 return usageError(CommandLine::tr("--list needs a file name"));
         }
-        if (parser.isSet(bind)) {
-            command.bindAddress = QHostAddress(parser.value(bind));
-            if (command.bindAddress.isNull())
-                return usageError(CommandLine::tr("--bind takes an IP address of this computer, not '%1'").arg(parser.value(bind)));
-        }
+        if (parser.isSet(bind) && !readBindAddress(command))
+            return usageError(CommandLine::tr("--bind takes an IP address of this computer, not '%1'").arg(parser.value(bind)));
         if (parser.isSet(port)) {
             bool number = false;
             const int value = parser.value(port).toInt(&number);
@@ -240,6 +242,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
             }
             command.windowListFile = QDir::cleanPath(QDir::current().absoluteFilePath(files.first()));
         }
+        if (parser.isSet(bind) && !readBindAddress(command))
+            return usageError(CommandLine::tr("--bind takes an IP address of this computer, not '%1'").arg(parser.value(bind)));
         return command;
     }
 

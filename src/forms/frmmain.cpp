@@ -11,6 +11,7 @@
 #include "forms/enterpressesbutton.h"
 #include "forms/inkedpicture.h"
 #include "forms/shortlistrefusal.h"
+#include "forms/playtogetherwindow.h"
 #include "forms/playwindow.h"
 #include "forms/preview.h"
 #include "forms/previewtarget.h"
@@ -27,6 +28,7 @@
 #include "list/typedpath.h"
 #include "run/sheetrun.h"
 #include "output/printersurface.h"
+#include "server/hostaddress.h"
 #include "output/sheetpaper.h"
 #include "programinfo.h"
 #include "surface/surfacefont.h"
@@ -252,6 +254,8 @@ void frmMain::buildCardsTab(QWidget *page)
                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     mnuPlay = addSheetCommand("mnuPlay", tr("Play on screen"), [this] { mnuPlay_Click(); },
                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
+    mnuPlayTogether = addSheetCommand("mnuPlayTogether", tr("Play together…"), [this] { mnuPlayTogether_Click(); },
+                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
     btnPrint->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(btnPrint, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { m_sheetMenu->popup(btnPrint->mapToGlobal(at)); });
@@ -970,7 +974,7 @@ private:
 
 SheetContent frmMain::sheetContent() const
 {
-    return {txtHeader->text(), txtFooter->text(), m_buzzwords, cardRandom()};
+    return {txtHeader->text(), txtFooter->text(), m_buzzwords, cardRandom(), m_dealer};
 }
 
 void frmMain::PrintCards(PrintTarget target)
@@ -1014,4 +1018,35 @@ void frmMain::mnuPlay_Click()
     m_lastCard = play;
     play->show();
     play->activateWindow();
+}
+
+void frmMain::mnuPlayTogether_Click()
+{
+    if (m_playTogether) {
+        m_playTogether->showNormal();
+        m_playTogether->raise();
+        m_playTogether->activateWindow();
+        return;
+    }
+    if (RefuseShortList(m_buzzwords, m_dialogs, this))
+        return;
+    std::variant<BingoGame, ShortPhraseList> dealt = BingoGame::Deal(m_buzzwords.entries());
+    auto *game = std::get_if<BingoGame>(&dealt);
+    if (!game)
+        return; // the same count as the refusal above: not reached
+    const QList<QHostAddress> offered = m_gameAddress.isNull() ? MachineHostAddresses() : QList{m_gameAddress};
+    auto *window = new PlayTogetherWindow(std::move(*game), offered, this);
+    m_playTogether = window;
+    // The paper cards go the way sheets go, as many sheets as asked for here.
+    const auto runWithCards = [this, window](auto command) {
+        m_dealer = window->paperCardDealer();
+        command();
+        m_dealer = {};
+    };
+    connect(window, &PlayTogetherWindow::printPaperCardsRequested, this,
+            [this, runWithCards] { runWithCards([this] { printCommand(false); }); });
+    connect(window, &PlayTogetherWindow::savePaperCardsRequested, this,
+            [this, runWithCards] { runWithCards([this] { SaveSheetsAsPdf(); }); });
+    window->show();
+    window->activateWindow();
 }

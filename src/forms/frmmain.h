@@ -15,6 +15,7 @@
 #include "list/buzzwordpath.h"
 #include "list/listdocument.h"
 
+#include <QHostAddress>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
@@ -30,6 +31,7 @@ class QLineEdit;
 class QListView;
 class QPushButton;
 class QTabWidget;
+class PlayTogetherWindow;
 
 
 
@@ -75,6 +77,9 @@ public:
     // What a sheet shows now: the texts of txtHeader and txtFooter and the list.
     SheetContent sheetContent() const;
     ScreenMetrics screenMetrics() const { return ScreenMetrics::primary(); }
+    // The one address a game played together is served on; none: this
+    // computer's addresses, the default route's first.
+    void setGameAddress(const QHostAddress &address) { m_gameAddress = address; }
 
 public slots:
     void btnPrint_Click();
@@ -92,6 +97,9 @@ public slots:
     void SaveSheetsAsPdf();
     // Opens a window with one card to play on screen.
     void mnuPlay_Click();
+    // Deals a game from the list and opens the host's window, or brings
+    // back the one open.
+    void mnuPlayTogether_Click();
 
 signals:
     // The run of sheets has ended: every sheet sent (or saved), failed, or cancelled.
@@ -153,6 +161,9 @@ private:
     WidgetWindow m_window{*this};
     QPointer<Preview> m_preview;
     QPointer<QWidget> m_lastCard; // the card window opened last: the next opens a step on
+    QPointer<PlayTogetherWindow> m_playTogether;
+    QHostAddress m_gameAddress;
+    CardDealer m_dealer; // while a run of a game's paper cards is set up
     QMenu *m_sheetMenu = nullptr;
     QAction *m_savePdf = nullptr;
     QString m_pdfFolder; // where the last PDF was saved
@@ -182,5 +193,6 @@ private:
     QPushButton *btnDelete = nullptr;
     QPushButton *btnAll = nullptr;
     QAction *mnuPlay = nullptr;
+    QAction *mnuPlayTogether = nullptr;
     QAction *mnuOpenList = nullptr;
 };

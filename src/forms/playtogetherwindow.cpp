@@ -5,14 +5,20 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -36,7 +42,11 @@ PlayTogetherWindow::PlayTogetherWindow(BingoGame game, const QList<QHostAddress>
       imgJoinCode(new JoinCodeView(this)), lblJoinAddress(new QLabel(this)), cboAddress(new QComboBox(this)),
       lstPlayers(new QTreeWidget(this)), lstBingos(new QListWidget(this)),
       btnNewRound(new QPushButton(tr("&New round"), this)), btnRemovePlayer(new QPushButton(tr("&Remove player"), this)),
-      btnEndGame(new QPushButton(tr("&End game"), this))
+      btnEndGame(new QPushButton(tr("&End game"), this)),
+      btnPrintPaperCards(new QPushButton(tr("Pr&int cards"), this)),
+      btnSavePaperCards(new QPushButton(tr("&Save cards as PDF…"), this)), txtCardNumber(new QSpinBox(this)),
+      btnCheckCard(new QPushButton(tr("Chec&k card"), this)), lblPaperCard(new QLabel(this)),
+      tblPaperCard(new QTableWidget(5, 5, this))
 {
     setObjectName(QStringLiteral("frmPlayTogether"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -49,6 +59,12 @@ PlayTogetherWindow::PlayTogetherWindow(BingoGame game, const QList<QHostAddress>
     btnNewRound->setObjectName(QStringLiteral("btnNewRound"));
     btnRemovePlayer->setObjectName(QStringLiteral("btnRemovePlayer"));
     btnEndGame->setObjectName(QStringLiteral("btnEndGame"));
+    btnPrintPaperCards->setObjectName(QStringLiteral("btnPrintPaperCards"));
+    btnSavePaperCards->setObjectName(QStringLiteral("btnSavePaperCards"));
+    txtCardNumber->setObjectName(QStringLiteral("txtCardNumber"));
+    btnCheckCard->setObjectName(QStringLiteral("btnCheckCard"));
+    lblPaperCard->setObjectName(QStringLiteral("lblPaperCard"));
+    tblPaperCard->setObjectName(QStringLiteral("tblPaperCard"));
 
     lblJoinAddress->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     lblJoinAddress->setAlignment(Qt::AlignCenter);
@@ -93,6 +109,30 @@ PlayTogetherWindow::PlayTogetherWindow(BingoGame game, const QList<QHostAddress>
     players->addWidget(lstBingos, 1);
     players->addLayout(buttons);
 
+    auto *paper = new QGroupBox(tr("Paper cards"), this);
+    auto *paperLayout = new QGridLayout(paper);
+    paperLayout->addWidget(btnPrintPaperCards, 0, 0);
+    paperLayout->addWidget(btnSavePaperCards, 0, 1, 1, 2);
+    auto *numberLabel = new QLabel(tr("Card &number:"), paper);
+    numberLabel->setBuddy(txtCardNumber);
+    txtCardNumber->setRange(1, 99999);
+    txtCardNumber->setAccessibleName(tr("Card number"));
+    paperLayout->addWidget(numberLabel, 1, 0);
+    paperLayout->addWidget(txtCardNumber, 1, 1);
+    paperLayout->addWidget(btnCheckCard, 1, 2);
+    lblPaperCard->setWordWrap(true);
+    paperLayout->addWidget(lblPaperCard, 2, 0, 1, 3);
+    tblPaperCard->setHorizontalHeaderLabels({u"B"_s, u"I"_s, u"N"_s, u"G"_s, u"O"_s});
+    tblPaperCard->verticalHeader()->hide();
+    tblPaperCard->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tblPaperCard->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tblPaperCard->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblPaperCard->setWordWrap(true);
+    tblPaperCard->setAccessibleName(tr("The card's phrases"));
+    tblPaperCard->hide();
+    paperLayout->addWidget(tblPaperCard, 3, 0, 1, 3);
+    players->addWidget(paper);
+
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(join, 3);
     layout->addLayout(players, 2);
@@ -109,10 +149,17 @@ PlayTogetherWindow::PlayTogetherWindow(BingoGame game, const QList<QHostAddress>
     connect(lstPlayers, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *current) { btnRemovePlayer->setEnabled(current != nullptr); });
     btnRemovePlayer->setEnabled(false);
+    connect(btnPrintPaperCards, &QPushButton::clicked, this, &PlayTogetherWindow::printPaperCardsRequested);
+    connect(btnSavePaperCards, &QPushButton::clicked, this, &PlayTogetherWindow::savePaperCardsRequested);
+    connect(btnCheckCard, &QPushButton::clicked, this, &PlayTogetherWindow::showPaperCard);
+    connect(txtCardNumber, &QSpinBox::editingFinished, this, [this] {
+        if (txtCardNumber->hasFocus())
+            showPaperCard(); // Enter in the field
+    });
 
     serveOn(0);
     showPlayers();
-    resize(900, 560);
+    resize(960, 640);
 }
 
 PlayTogetherWindow::~PlayTogetherWindow() = default;
@@ -169,6 +216,37 @@ void PlayTogetherWindow::removeSelectedPlayer()
 {
     if (QTreeWidgetItem *item = lstPlayers->currentItem())
         m_server->removePlayer(item->data(0, PlayerIdRole).toInt());
+}
+
+CardDealer PlayTogetherWindow::paperCardDealer() const
+{
+    return [server = QPointer<GameServer>(m_server)]() -> std::optional<DealtCard> {
+        if (!server || server->game().ended())
+            return std::nullopt;
+        const PaperCard &card = server->addPaperCard();
+        return DealtCard{card.card, tr("Card %1").arg(card.number)};
+    };
+}
+
+void PlayTogetherWindow::showPaperCard()
+{
+    const int number = txtCardNumber->value();
+    const std::optional<PaperCard> card = m_server->game().paperCard(number);
+    if (!card) {
+        lblPaperCard->setText(tr("No card %1 has been printed for this game.").arg(number));
+        tblPaperCard->hide();
+        return;
+    }
+    lblPaperCard->setText(card->round == m_server->game().round()
+                              ? tr("Card %1:").arg(number)
+                              : tr("Card %1, printed in round %2:").arg(number).arg(card->round));
+    for (int position = 1; position <= CardPositions; ++position) {
+        const QString &phrase = card->card[position];
+        auto *item = new QTableWidgetItem(position == CentrePosition ? tr("FREE") : phrase);
+        item->setTextAlignment(Qt::AlignCenter);
+        tblPaperCard->setItem(CardWords::rowOf(position), CardWords::columnOf(position), item);
+    }
+    tblPaperCard->show();
 }
 
 void PlayTogetherWindow::closeEvent(QCloseEvent *event)

@@ -2,9 +2,12 @@
 // "Play together": the host's window of a game the meeting plays from their
 // phones. It shows the join code and address, the players as they join with
 // how close each is, and every BINGO with the winner's line; the host deals
-// new cards for everyone, takes a player out, or ends the game. Closing the
-// window ends the game and its server.
+// new cards for everyone, takes a player out, or ends the game. Cards for
+// paper players are printed numbered, and a number called out shows that
+// card's phrases to check a BINGO against. Closing the window ends the game
+// and its server.
 
+#include "cards/sheetcontent.h"
 #include "game/bingogame.h"
 
 #include <QHostAddress>
@@ -17,6 +20,8 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QSpinBox;
+class QTableWidget;
 class QTreeWidget;
 
 class PlayTogetherWindow : public QWidget
@@ -29,6 +34,14 @@ public:
     ~PlayTogetherWindow() override;
 
     GameServer &server() const { return *m_server; }
+    // Deals this game's paper cards, each labelled with its number; once the
+    // window is gone, ordinary cards unnumbered.
+    CardDealer paperCardDealer() const;
+
+signals:
+    // The host asked for this game's paper cards on the printer or in a PDF file.
+    void printPaperCardsRequested();
+    void savePaperCardsRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -39,6 +52,7 @@ private:
     void showCall(const BingoCall &call);
     void removeSelectedPlayer();
     void endGame();
+    void showPaperCard();
 
     GameServer *m_server;
     QList<QHostAddress> m_offered;
@@ -50,4 +64,10 @@ private:
     QPushButton *btnNewRound;
     QPushButton *btnRemovePlayer;
     QPushButton *btnEndGame;
+    QPushButton *btnPrintPaperCards;
+    QPushButton *btnSavePaperCards;
+    QSpinBox *txtCardNumber;
+    QPushButton *btnCheckCard;
+    QLabel *lblPaperCard;
+    QTableWidget *tblPaperCard;
 };

@@ -38,6 +38,8 @@ public:
     QUrl joinUrl() const;
 
     const BingoGame &game() const { return m_game; }
+    // A card of this game for a paper player, numbered.
+    const PaperCard &addPaperCard() { return m_game.addPaperCard(); }
     void newRound();
     void removePlayer(PlayerId player);
     // Tells every page, closes every connection, and stops listening.

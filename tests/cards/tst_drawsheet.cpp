@@ -36,6 +36,7 @@ private slots:
     void failureHalfWayShowsErrorAndAborts();
     void noPrinterShowsError();
     void unfillableListStillEnds();
+    void dealtCardsCarryTheirLabelOutsideTheGrid();
 };
 
 void tst_DrawSheet::margins_data()
@@ -236,5 +237,58 @@ void tst_DrawSheet::unfillableListStillEnds()
     QCOMPARE(host.printedPages.first().last().kind, RecordedCall::EndDoc);
 }
 
-QTEST_GUILESS_MAIN(tst_DrawSheet)
+// A game's paper cards: each card as dealt, its label small under its right
+// corner in the gap below the grid; once the dealer has none, cards are
+// filled from the list and carry no label.
+void tst_DrawSheet::dealtCardsCarryTheirLabelOutsideTheGrid()
+{
+    TestHost host;
+    host.fillList(30);
+    QList<DealtCard> deck;
+    for (int number = 1; number <= 3; ++number) {
+        DealtCard card{{}, u"Card %1"_s.arg(number)};
+        for (int position = 1; position <= CardPositions; ++position)
+            card.words[position] = u"c%1p%2"_s.arg(number).arg(position);
+        card.words[CentrePosition] = QString::fromLatin1(CentreText);
+        deck.append(card);
+    }
+    host.dealer = [&deck]() -> std::optional<DealtCard> {
+        if (deck.isEmpty())
+            return std::nullopt;
+        return deck.takeFirst();
+    };
+    host.printSheet();
+    QCOMPARE(host.errors, QStringList());
+    const QList<RecordedCall> prints = ofKind(host.printedPages.first(), RecordedCall::Print);
+
+    QStringList labels;
+    QList<QStringList> squares(4);
+    int texts = 0; // one a square: every text here fits on one line
+    for (const RecordedCall &call : prints.mid(2)) { // after the header and footer
+        if (!call.text.startsWith(u"Card "_s)) {
+            QVERIFY(texts < 4 * 24);
+            squares[texts++ / 24].append(call.text);
+            continue;
+        }
+        const int card = texts / 24 - 1; // the card just drawn
+        QVERIFY(card >= 0 && texts % 24 == 0);
+        labels.append(call.text);
+        const double cardLeft = 570 + card / 2 * 5200, cardTop = 1355 + card % 2 * 6200;
+        QCOMPARE(call.font.size, 7);
+        QCOMPARE(call.x + call.text.size() * 7 * 12.5, cardLeft + 5000); // right-aligned with the grid
+        QVERIFY(call.y >= cardTop + 6000);                              // below the grid
+        QVERIFY(call.y + 7 * 25 <= cardTop + 6200);                     // above the next card
+    }
+    QCOMPARE(labels, (QStringList{u"Card 1"_s, u"Card 2"_s, u"Card 3"_s}));
+    for (int dealt = 0; dealt < 3; ++dealt) {
+        QCOMPARE(squares[dealt].size(), 24);
+        for (const QString &text : std::as_const(squares[dealt]))
+            QVERIFY2(text.startsWith(u"c%1p"_s.arg(dealt + 1)), qPrintable(text));
+    }
+    QCOMPARE(squares[3].size(), 24);
+    for (const QString &text : std::as_const(squares[3]))
+        QVERIFY2(text.startsWith(u'w'), qPrintable(text)); // from the list
+}
+
+QTEST_MAIN(tst_DrawSheet)
 #include "tst_drawsheet.moc"

@@ -133,6 +133,7 @@ private slots:
     void fullDiskLeavesNoHalfFile_data();
     void fullDiskLeavesNoHalfFile();
     void qtsOwnOptionsAreLeftForQt();
+    void bindAddressGoesToTheWindowToo();
     void answerThatCannotBeWrittenFails();
     void fileNamesAsBytesUsedAsGiven();
     void fileNamesAsBytesRefused_data();
@@ -219,8 +220,11 @@ void tst_CommandLine::answersAndRefusals_data()
     QTest::newRow("host with a sheet option") << QStringList{u"--host"_s, u"--copies=2"_s} << 2 << QString() << u"--copies"_s;
     QTest::newRow("host with a list file named plainly") << QStringList{u"--host"_s, u"30.txt"_s} << 2 << QString()
                                                         << u"name the list with --list when hosting a game"_s;
-    QTest::newRow("bind without host") << QStringList{u"--bind"_s, u"127.0.0.1"_s} << 2 << QString()
-                                       << u"option '--bind' goes with --host"_s;
+    QTest::newRow("bind with sheets") << QStringList{u"--pdf"_s, u"x.pdf"_s, u"--bind"_s, u"127.0.0.1"_s} << 2
+                                      << QString() << u"--bind goes with neither --pdf nor --print"_s;
+    QTest::newRow("port without host") << QStringList{u"--port"_s, u"8080"_s} << 2 << QString()
+                                       << u"option '--port' goes with --host"_s;
+    QTest::newRow("window bound to a name") << QStringList{u"--bind"_s, u"myhost"_s} << 2 << QString() << u"'myhost'"_s;
     QTest::newRow("port without host") << QStringList{u"--pdf"_s, pdf, u"--port=8080"_s} << 2 << QString()
                                        << u"option '--port' goes with --host"_s;
     QTest::newRow("bind to a name") << QStringList{u"--host"_s, u"--bind"_s, u"myhost"_s} << 2 << QString() << u"'myhost'"_s;
@@ -395,6 +399,14 @@ void tst_CommandLine::qtsOwnOptionsAreLeftForQt()
                                                   u"-reverse"_s, u"--pdf"_s, u"x.pdf"_s});
     QCOMPARE(command.action, CommandLine::Action::SavePdf);
     QCOMPARE(command.pdfFile.text(), u"x.pdf"_s);
+}
+
+// The window's game is served on the address given, as --host's is.
+void tst_CommandLine::bindAddressGoesToTheWindowToo()
+{
+    const CommandLine command = parseCommandLine({u"quibbleton"_s, u"--bind"_s, u"127.0.0.1"_s});
+    QCOMPARE(command.action, CommandLine::Action::OpenWindow);
+    QCOMPARE(command.bindAddress, QHostAddress(QHostAddress::LocalHost));
 }
 
 // A list file named on its own: the window opens with it as the location, as

@@ -1,10 +1,14 @@
 // The host's window of a game played together, served on 127.0.0.1 only:
 // the join address and its code, players joining and coming closer, BINGO
 // with the winner's line, a new round, a player removed, and the end when
-// the window closes. Players are Qt WebSocket clients.
+// the window closes. Players are Qt WebSocket clients. Opened from the main
+// window: paper cards saved numbered, and a number called out looked up.
+#include "forms/frmmain.h"
 #include "forms/joincodeview.h"
 #include "forms/playtogetherwindow.h"
 #include "server/gameserver.h"
+#include "mainwindowfixture.h"
+#include "support/pdfwords.h"
 #include "translations/programtranslations.h"
 
 #include <QJsonArray>
@@ -13,10 +17,16 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QAction>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QWebSocket>
 #include <QtTest>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -63,6 +73,7 @@ class tst_PlayTogether : public QObject
     Q_OBJECT
 private slots:
     void hostAGame();
+    void paperCardsFromTheMainWindow();
 };
 
 void tst_PlayTogether::hostAGame()
@@ -131,6 +142,81 @@ void tst_PlayTogether::hostAGame()
     QTRY_VERIFY(!window);
     Page late(joinUrl);
     QVERIFY(!QTest::qWaitFor([&] { return late.socket.state() == QAbstractSocket::ConnectedState; }, 500));
+}
+
+void tst_PlayTogether::paperCardsFromTheMainWindow()
+{
+    ProgramTranslations translations;
+    translations.install();
+    MainWindowFixture f;
+    QByteArray list;
+    for (int i = 1; i <= 30; ++i)
+        list += QByteArray("Phrase ") + QByteArray::number(i) + "\r\n";
+    frmMain &window = f.startWithList(list);
+    window.setGameAddress(QHostAddress(QHostAddress::LocalHost));
+    f.find<QLineEdit>("txtNumCopies")->setText(QStringLiteral("2"));
+
+    auto *open = f.find<QAction>("mnuPlayTogether");
+    QVERIFY(open);
+    QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+G")));
+    open->trigger();
+    QPointer<PlayTogetherWindow> host = window.findChild<PlayTogetherWindow *>(QStringLiteral("frmPlayTogether"));
+    QVERIFY(host);
+    QVERIFY(QTest::qWaitForWindowExposed(host));
+    QCOMPARE(QUrl(host->findChild<QLabel *>(QStringLiteral("lblJoinAddress"))->text()).host(), QStringLiteral("127.0.0.1"));
+    open->trigger(); // the open game comes back, no second one
+    QCOMPARE(window.findChildren<PlayTogetherWindow *>().size(), 1);
+
+    // Two sheets of four: cards 1 to 8, each number under its card.
+    const QString saved = f.dir.filePath(QStringLiteral("paper.pdf"));
+    f.dialogs.saveFiles = {saved};
+    host->findChild<QPushButton *>(QStringLiteral("btnSavePaperCards"))->click();
+    QVERIFY(f.waitForRunEnd());
+    QCOMPARE(f.dialogs.messages.size(), 0);
+    QString error;
+    const QList<PdfPage> pages = readPdfWords(saved, &error);
+    QVERIFY2(pages.size() == 2, qPrintable(error));
+    QStringList numbers;
+    for (const PdfPage &page : pages) {
+        for (qsizetype i = 0; i + 1 < page.words.size(); ++i) {
+            if (page.words[i].text == QLatin1String("Card"))
+                numbers.append(page.words[i + 1].text);
+        }
+    }
+    QCOMPARE(numbers.size(), 8);
+    std::sort(numbers.begin(), numbers.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+    QCOMPARE(numbers, (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s}));
+    // Ordinary sheets stay without numbers.
+    const QString ordinary = f.dir.filePath(QStringLiteral("ordinary.pdf"));
+    f.dialogs.saveFiles = {ordinary};
+    window.SaveSheetsAsPdf();
+    QVERIFY(f.waitForRunEnd());
+    for (const PdfWord &word : readPdfWords(ordinary).value(0).words)
+        QVERIFY(word.text != QLatin1String("Card"));
+
+    // A paper player calls BINGO with card 6: its phrases, as dealt.
+    auto *number = host->findChild<QSpinBox *>(QStringLiteral("txtCardNumber"));
+    auto *check = host->findChild<QPushButton *>(QStringLiteral("btnCheckCard"));
+    auto *shown = host->findChild<QTableWidget *>(QStringLiteral("tblPaperCard"));
+    auto *told = host->findChild<QLabel *>(QStringLiteral("lblPaperCard"));
+    QVERIFY(number && check && shown && told);
+    number->setValue(6);
+    check->click();
+    const PaperCard card = *host->server().game().paperCard(6);
+    QVERIFY(shown->isVisible());
+    QCOMPARE(told->text(), QStringLiteral("Card 6:"));
+    for (int position = 1; position <= CardPositions; ++position) {
+        const QString expected = position == CentrePosition ? QStringLiteral("FREE") : card.card[position];
+        QCOMPARE(shown->item(CardWords::rowOf(position), CardWords::columnOf(position))->text(), expected);
+    }
+    // A number never printed is said so, and no card is shown.
+    number->setValue(9);
+    check->click();
+    QCOMPARE(told->text(), QStringLiteral("No card 9 has been printed for this game."));
+    QVERIFY(!shown->isVisible());
+
+    host->close();
+    QTRY_VERIFY(!host);
 }
 
 QTEST_MAIN(tst_PlayTogether)

@@ -156,7 +156,7 @@ void tst_SavePdf::menuOfGenerateHardcopy()
     QStringList captions;
     for (const QAction *action : menu->actions())
         captions.append(action->text());
-    QCOMPARE(captions, (QStringList{u"Print"_s, u"Preview"_s, u"Save as PDF…"_s, u"Play on screen"_s}));
+    QCOMPARE(captions, (QStringList{u"Print"_s, u"Preview"_s, u"Save as PDF…"_s, u"Play on screen"_s, u"Play together…"_s}));
     QCOMPARE(menu->actions().at(2)->shortcut(), QKeySequence(u"Ctrl+Shift+S"_s));
     QCOMPARE(menu->actions().at(3)->shortcut(), QKeySequence(u"Ctrl+Shift+B"_s));
     menu->close();

@@ -17,7 +17,7 @@ public:
     TestHost();
     virtual ~TestHost();
 
-    SheetContent content() const { return {header, footer, list, generator}; }
+    SheetContent content() const { return {header, footer, list, generator, dealer}; }
     // The page for the next sheet: a recording printer page unless overridden.
     virtual std::unique_ptr<PrinterPage> openPrinter();
     // One sheet on the printer, its error (if any) added to `errors`.
@@ -31,6 +31,7 @@ public:
     BuzzwordList list{QLocale(QLocale::English)};
     ScreenMetrics screenMetrics{15, 15, 1920 * 15, 1080 * 15};
     mutable CardRandom generator{20261212};
+    CardDealer dealer; // none: cards filled from the list
 
     // The calls of every printer page, once the sheet let it go.
     QList<QList<RecordedCall>> printedPages;
