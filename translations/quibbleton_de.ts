@@ -721,8 +721,8 @@ die Karte erst recht nicht!</translation>
         <translation>Papierkarten</translation>
     </message>
     <message>
-        <source>Card &amp;number:</source>
-        <translation>Karten&amp;nummer:</translation>
+        <source>Card n&amp;umber:</source>
+        <translation>&amp;Kartennummer:</translation>
     </message>
     <message>
         <source>Card number</source>

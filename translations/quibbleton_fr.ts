@@ -723,8 +723,8 @@ jamais en réunion. Pas besoin de carte&#xa0;!</translation>
         <translation>Cartes papier</translation>
     </message>
     <message>
-        <source>Card &amp;number:</source>
-        <translation>&amp;Numéro de carte&#xa0;:</translation>
+        <source>Card n&amp;umber:</source>
+        <translation>Numéro de &amp;carte&#xa0;:</translation>
     </message>
     <message>
         <source>Card number</source>

@@ -1038,10 +1038,21 @@ void frmMain::mnuPlayTogether_Click()
     auto *window = new PlayTogetherWindow(std::move(*game), offered, this);
     m_playTogether = window;
     // The paper cards go the way sheets go, as many sheets as asked for here.
+    // The host goes on with the game once the cards are out: the host's
+    // window comes back in front of this one, which the chooser or the run
+    // brought forward.
     const auto runWithCards = [this, window](auto command) {
         m_dealer = window->paperCardDealer();
         command();
         m_dealer = {};
+        const auto backToTheGame = [window] {
+            window->raise();
+            window->activateWindow();
+        };
+        if (printing())
+            connect(this, &frmMain::printRunEnded, window, backToTheGame, Qt::SingleShotConnection);
+        else
+            backToTheGame();
     };
     connect(window, &PlayTogetherWindow::printPaperCardsRequested, this,
             [this, runWithCards] { runWithCards([this] { printCommand(false); }); });

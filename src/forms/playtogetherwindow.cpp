@@ -113,7 +113,7 @@ PlayTogetherWindow::PlayTogetherWindow(BingoGame game, const QList<QHostAddress>
     auto *paperLayout = new QGridLayout(paper);
     paperLayout->addWidget(btnPrintPaperCards, 0, 0);
     paperLayout->addWidget(btnSavePaperCards, 0, 1, 1, 2);
-    auto *numberLabel = new QLabel(tr("Card &number:"), paper);
+    auto *numberLabel = new QLabel(tr("Card n&umber:"), paper);
     numberLabel->setBuddy(txtCardNumber);
     txtCardNumber->setRange(1, 99999);
     txtCardNumber->setAccessibleName(tr("Card number"));

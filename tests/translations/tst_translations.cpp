@@ -4,14 +4,17 @@
 // this test once a language); QUIBBLETON_TEST_LANGUAGE says which language
 // the run expects. Captions, a real message box's buttons (Qt's own
 // translation), the file chooser, --help and a refusal of the real program,
-// and every control of the main window whole in its place under Fusion.
+// every control of the main window whole in its place under Fusion, and the
+// Alt keys of the host's window of a game each leading to one control.
 #include "forms/dialogs.h"
 #include "forms/frmmain.h"
 #include "forms/mainwindowfixture.h"
+#include "forms/playtogetherwindow.h"
 #include "forms/programstyle.h"
 #include "translations/programtranslations.h"
 
 #include <QCheckBox>
+#include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -138,6 +141,7 @@ private slots:
     void plainCLocaleLeavesLanguageUnread_data();
     void plainCLocaleLeavesLanguageUnread();
     void everyControlFitsItsPlace();
+    void hostWindowAltKeysAreDistinct();
 
 private:
     // The real window on a list of 30, with Qt's own boxes and choosers,
@@ -345,6 +349,36 @@ void tst_Translations::everyControlFitsItsPlace()
     }
     QVERIFY(measured >= 20);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+// Two controls with one Alt key make the key only move the focus between
+// them, and a key meant for a field may land on "New round" instead.
+void tst_Translations::hostWindowAltKeysAreDistinct()
+{
+    QStringList phrases;
+    for (int i = 1; i <= 30; ++i)
+        phrases.append(u"Phrase %1"_s.arg(i));
+    PlayTogetherWindow window(std::get<BingoGame>(BingoGame::Deal(phrases)), {QHostAddress(QHostAddress::LocalHost)});
+    QMap<QChar, QString> keys;
+    QStringList faults;
+    QStringList captions;
+    for (const QAbstractButton *button : window.findChildren<QAbstractButton *>())
+        captions.append(button->text());
+    for (const QLabel *label : window.findChildren<QLabel *>()) {
+        if (label->buddy())
+            captions.append(label->text());
+    }
+    for (const QString &caption : std::as_const(captions)) {
+        const qsizetype at = QString(caption).replace(u"&&"_s, u"__"_s).indexOf(u'&');
+        if (at < 0 || at + 1 >= caption.size())
+            continue;
+        const QChar key = caption.at(at + 1).toLower();
+        if (keys.contains(key))
+            faults.append(u"Alt+%1: \"%2\" and \"%3\""_s.arg(key, keys.value(key), caption));
+        keys.insert(key, caption);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    QVERIFY(keys.size() >= 8);
 }
 
 int main(int argc, char *argv[])
