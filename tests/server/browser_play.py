@@ -1,13 +1,16 @@
-"""Two players in a real browser (headless Chromium) against a game served on
-127.0.0.1: join by the address, the card drawn on a phone-sized screen, five in
-a row marked, BINGO on the player's page, on the other player's page and at the
-host, a reload that keeps the card and its marks, and the end of the game.
+"""Players in a real browser (headless Chromium) against a game served on
+127.0.0.1 by the host's window and by `quibbleton --host`: join by the
+address, the card drawn on a phone-sized screen, five in a row marked, BINGO
+on the player's page, on the other player's page and in the host's window or
+terminal, a reload that keeps the card and its marks, and the end of the game.
 
-    python3 browser_play.py GAMEHOST SCREENSHOT_FOLDER
+    python3 browser_play.py GAMEHOST QUIBBLETON SCREENSHOT_FOLDER
 """
 import os
+import signal
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
@@ -18,6 +21,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
 HOST_PROGRAM = sys.argv.pop(1)
+QUIBBLETON = sys.argv.pop(1)
 SHOTS = sys.argv.pop(1)
 NAME = "Dana <b>&amp;</b>"  # shown as typed, never as markup
 
@@ -38,16 +42,22 @@ def browser(width, height, lang):
 
 
 class Host:
-    def __init__(self):
-        self.process = subprocess.Popen([HOST_PROGRAM], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+    def __init__(self, command=(HOST_PROGRAM,), **kwargs):
+        self.process = subprocess.Popen(list(command), stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
+                                        **kwargs)
         self.process.stdin.reconfigure(line_buffering=True)
         self.url = self.process.stdout.readline().strip()
+        self.lines = []
 
-    def said(self, line, seconds=10):
+    def said(self, line, seconds=10, start=False):
+        """Whether the host says `line` (or a line starting with it) in time."""
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
-            got = self.process.stdout.readline().strip()
-            if got == line:
+            got = self.process.stdout.readline()
+            if not got:
+                return False
+            self.lines.append(got.strip())
+            if got.strip() == line or (start and got.startswith(line)):
                 return True
         return False
 
@@ -122,7 +132,10 @@ class BrowserPlay(unittest.TestCase):
         WebDriverWait(other, 5).until(lambda d: d.find_element(By.ID, "news").text)
         self.assertEqual(other.find_element(By.ID, "news").text, NAME + " hat BINGO!")
         self.assertEqual(other.find_elements(By.CSS_SELECTOR, "#news b"), [])
-        self.assertTrue(self.host.said("bingo " + NAME))
+        # The host's window shows the winner with the line's phrases.
+        self.assertTrue(self.host.said(f"bingo {NAME} has BINGO (row 3): ", start=True), self.host.lines)
+        line = [self.square(phone, n).text for n in (3, 8, 18, 23)]
+        self.assertEqual(self.host.lines[-1].split(": ", 1)[1].split(" · "), line[:2] + ["FREE"] + line[2:])
         phone.save_screenshot(os.path.join(SHOTS, "phone-bingo.png"))
 
         # A reload comes back to the same card with its marks.
@@ -158,6 +171,60 @@ class BrowserPlay(unittest.TestCase):
             and d.find_element(By.ID, "status").text == "")
         self.assertEqual([self.square(phone, n).text for n in range(1, 26)], card)
         self.assertEqual(phone.find_element(By.ID, "joinButton").get_attribute("textContent"), "Rejoindre la partie")
+
+
+class HostCommandPlay(unittest.TestCase):
+    """The same game hosted from a terminal: `quibbleton --host` on 127.0.0.1."""
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        lst = os.path.join(self.folder.name, "list.txt")
+        with open(lst, "w", encoding="utf-8") as f:
+            f.write("".join(f"Terminal phrase {n}\r\n" for n in range(1, 31)))
+        env = dict(os.environ, HOME=self.folder.name, XDG_CONFIG_HOME=self.folder.name, XDG_DATA_HOME=self.folder.name)
+        self.host = subprocess.Popen([QUIBBLETON, "--host", "--bind", "127.0.0.1", "--list", lst],
+                                     stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=env)
+        first = self.host.stdout.readline().strip()
+        self.assertTrue(first.startswith("Players join at http://127.0.0.1:"), first)
+        self.url = first.split(" at ", 1)[1]
+        self.browser = None
+
+    def tearDown(self):
+        if self.browser:
+            self.browser.quit()
+        if self.host.poll() is None:
+            self.host.kill()
+        self.host.wait()
+        self.host.stdout.close()
+        self.host.stderr.close()
+        self.folder.cleanup()
+
+    def said(self, start):
+        for _ in range(50):
+            got = self.host.stdout.readline()
+            if not got or got.startswith(start):
+                return got.strip()
+        return ""
+
+    def test_play_to_bingo_and_ctrl_c(self):
+        self.browser = browser(360, 740, "en-US")
+        b = self.browser
+        b.get(self.url)
+        WebDriverWait(b, 10).until(lambda d: d.find_element(By.ID, "join").is_displayed())
+        b.find_element(By.ID, "name").send_keys("Robin\n")
+        WebDriverWait(b, 10).until(lambda d: len(d.find_elements(By.CSS_SELECTOR, "#card button")) == 25)
+        self.assertEqual(self.said("Robin joined"), "Robin joined (1 player)")
+        # The first column, FREE not among it.
+        for n in range(1, 6):
+            b.find_element(By.CSS_SELECTOR, f'#card button[data-square="{n}"]').click()
+        WebDriverWait(b, 5).until(lambda d: "BINGO" in d.find_element(By.ID, "news").text)
+        column = [b.find_element(By.CSS_SELECTOR, f'#card button[data-square="{n}"]').text for n in range(1, 6)]
+        self.assertEqual(self.said("Robin has BINGO"), "Robin has BINGO: " + " · ".join(column))
+        # Ctrl+C ends the game for the page too.
+        self.host.send_signal(signal.SIGINT)
+        self.assertEqual(self.host.wait(10), 0)
+        WebDriverWait(b, 10).until(lambda d: d.find_element(By.ID, "status").text)
+        self.assertEqual(b.find_element(By.ID, "status").text, "The host has ended the game.")
 
 
 if __name__ == "__main__":
