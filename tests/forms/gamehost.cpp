@@ -59,5 +59,7 @@ int main(int argc, char **argv)
         out << "done " << command << Qt::endl;
     });
     QApplication::setQuitOnLastWindowClosed(false); // the test says when it is done
-    return app.exec();
+    const int status = app.exec();
+    delete window; // still open unless "end" closed it
+    return status;
 }
