@@ -187,11 +187,11 @@ class HostCommandPlay(unittest.TestCase):
         first = self.host.stdout.readline().strip()
         self.assertTrue(first.startswith("Players join at http://127.0.0.1:"), first)
         self.url = first.split(" at ", 1)[1]
-        self.browser = None
+        self.browsers = []
 
     def tearDown(self):
-        if self.browser:
-            self.browser.quit()
+        for b in self.browsers:
+            b.quit()
         if self.host.poll() is None:
             self.host.kill()
         self.host.wait()
@@ -206,25 +206,35 @@ class HostCommandPlay(unittest.TestCase):
                 return got.strip()
         return ""
 
-    def test_play_to_bingo_and_ctrl_c(self):
-        self.browser = browser(360, 740, "en-US")
-        b = self.browser
+    def player(self, name, lang):
+        b = browser(360, 740, lang)
+        self.browsers.append(b)
         b.get(self.url)
         WebDriverWait(b, 10).until(lambda d: d.find_element(By.ID, "join").is_displayed())
-        b.find_element(By.ID, "name").send_keys("Robin\n")
+        b.find_element(By.ID, "name").send_keys(name + "\n")
         WebDriverWait(b, 10).until(lambda d: len(d.find_elements(By.CSS_SELECTOR, "#card button")) == 25)
+        return b
+
+    def test_play_to_bingo_and_ctrl_c(self):
+        b = self.player("Robin", "en-US")
         self.assertEqual(self.said("Robin joined"), "Robin joined (1 player)")
+        sam = self.player("Sam", "fr-FR")
+        self.assertEqual(self.said("Sam joined"), "Sam joined (2 players)")
         # The first column, FREE not among it.
         for n in range(1, 6):
             b.find_element(By.CSS_SELECTOR, f'#card button[data-square="{n}"]').click()
         WebDriverWait(b, 5).until(lambda d: "BINGO" in d.find_element(By.ID, "news").text)
         column = [b.find_element(By.CSS_SELECTOR, f'#card button[data-square="{n}"]').text for n in range(1, 6)]
         self.assertEqual(self.said("Robin has BINGO"), "Robin has BINGO: " + " · ".join(column))
+        WebDriverWait(sam, 5).until(lambda d: d.find_element(By.ID, "news").text)
+        self.assertEqual(sam.find_element(By.ID, "news").text, "Robin a BINGO !")
         # Ctrl+C ends the game for the page too.
         self.host.send_signal(signal.SIGINT)
         self.assertEqual(self.host.wait(10), 0)
         WebDriverWait(b, 10).until(lambda d: d.find_element(By.ID, "status").text)
         self.assertEqual(b.find_element(By.ID, "status").text, "The host has ended the game.")
+        WebDriverWait(sam, 10).until(lambda d: d.find_element(By.ID, "status").text)
+        self.assertEqual(sam.find_element(By.ID, "status").text, "L’hôte a terminé la partie.")
 
 
 if __name__ == "__main__":
