@@ -22,10 +22,12 @@
 #include <QTimer>
 #include <QWebSocket>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <unistd.h>
 
@@ -33,6 +35,8 @@ namespace {
 
 constexpr int Players = 300;
 constexpr int MarksEach = 5;
+constexpr std::chrono::milliseconds MarkBurst{1000}; // every player marks once within it
+constexpr std::chrono::milliseconds BurstPause{500};
 constexpr int Bingos = 20;
 constexpr auto IdleTime = std::chrono::seconds(60);
 constexpr auto Heartbeat = std::chrono::seconds(25);
@@ -208,18 +212,27 @@ private:
         player.socket->sendTextMessage(QStringLiteral(R"({"type":"mark","square":%1,"marked":true})").arg(square));
     }
 
-    // Every player marks squares off the middle row, one mark a millisecond.
+    // Every player marks five squares that complete no line (none on the
+    // middle row, which the BINGOs use, nor on a diagonal: 1, 7, 19 and 25
+    // would make one through FREE, and 300 BINGOs at once), in bursts: a
+    // phrase everyone hears at once has every player mark a square within
+    // one second (300 marks a second), five times, a pause between them.
     void markAll()
     {
         std::mt19937 random(1);
-        std::vector<std::pair<int, int>> marks;
-        for (int i = 0; i < Players; ++i) {
-            for (const int square : {1, 7, 12, 19, 25})
-                marks.emplace_back(i, square);
+        const std::array<int, MarksEach> squares{1, 7, 14, 20, 22};
+        for (int burst = 0; burst < MarksEach; ++burst) {
+            std::vector<int> order(Players);
+            std::iota(order.begin(), order.end(), 0);
+            std::shuffle(order.begin(), order.end(), random);
+            for (int k = 0; k < Players; ++k) {
+                const auto at = burst * (MarkBurst + BurstPause) + MarkBurst * k / Players;
+                QTimer::singleShot(at, Qt::PreciseTimer, this,
+                                   [this, player = order.at(std::size_t(k)), square = squares.at(std::size_t(burst))] {
+                                       sendMark(player, square);
+                                   });
+            }
         }
-        std::shuffle(marks.begin(), marks.end(), random);
-        for (std::size_t k = 0; k < marks.size(); ++k)
-            QTimer::singleShot(int(k), this, [this, mark = marks.at(k)] { sendMark(mark.first, mark.second); });
     }
 
     // The middle row of one player after another: 3, 8 and 18 marked, then 23 completes it.
@@ -252,7 +265,8 @@ private:
 
     void report(double idleCpuPercent)
     {
-        std::printf("%d players on 127.0.0.1, %d marks, %d BINGOs\n", Players, Players * MarksEach, Bingos);
+        std::printf("%d players on 127.0.0.1, %d marks in bursts of %d a second, %d BINGOs\n", Players, Players * MarksEach,
+                    int(Players * 1000 / MarkBurst.count()), Bingos);
         std::printf("mark echoed to its player:   p50 %.2f ms  p99 %.2f ms  (goal p99 < 20 ms)\n", percentile(m_echo, 50), percentile(m_echo, 99));
         std::printf("mark arriving at the host:   p50 %.2f ms  p99 %.2f ms  (goal p99 < 20 ms)\n", percentile(m_atHost, 50), percentile(m_atHost, 99));
         std::printf("BINGO reaching all players:  p50 %.2f ms  p99 %.2f ms  (goal p99 < 50 ms)\n", percentile(m_bingo, 50), percentile(m_bingo, 99));
