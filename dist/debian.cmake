@@ -1,5 +1,7 @@
 # The Debian package: `cpack -G DEB` in the build folder gives
 # quibbleton_<version>_amd64.deb, installed with `sudo apt install ./quibbleton_*.deb`.
+# CPack first builds everything the build folder holds: `scripts/setup.sh
+# package` makes it in a build without the tests (build-package), hardened.
 # Library dependencies come from dpkg-shlibdeps; the rest are what the
 # program loads at run time, which no linker sees.
 
