@@ -110,6 +110,15 @@ zcat "$root/usr/share/doc/quibbleton/changelog.gz" | head -1 | grep -qF "quibble
     fail "the changelog does not start with version $version"
 zcat "$root/usr/share/man/man1/quibbleton.1.gz" | grep -qE "^\.TH .*\"Quibbleton $version\"" ||
     fail "the manual page does not name version $version"
+# The project has no web site or mail address of its own: no control field,
+# the copyright or the changelog points at a documentation domain instead
+# (the metainfo is checked so by appstream_metainfo).
+placeholders=$({
+    dpkg-deb --field "$deb"
+    cat "$root/usr/share/doc/quibbleton/copyright"
+    zcat "$root/usr/share/doc/quibbleton/changelog.gz"
+} | grep -oiE '[^ <>"]*example\.(org|com|net)[^ <>"]*' || true)
+[ -z "$placeholders" ] && pass "no placeholder addresses" || fail "placeholder addresses: $placeholders"
 [ "$("$bin" --version)" = "Quibbleton $version" ] || fail "--version says '$("$bin" --version)'"
 
 # --- Built as Debian builds: hardened, no RUNPATH --------------------------------------
