@@ -1,5 +1,7 @@
 # The Debian package: `cpack -G DEB` in the build folder gives
 # quibbleton_<version>_amd64.deb, installed with `sudo apt install ./quibbleton_*.deb`.
+# CPack first builds everything the build folder holds: `scripts/setup.sh
+# package` makes it in a build without the tests (build-package), hardened.
 # Library dependencies come from dpkg-shlibdeps; the rest are what the
 # program loads at run time, which no linker sees.
 
@@ -24,7 +26,11 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quibbleton)
 set(CPACK_PACKAGE_VENDOR "The Quibbleton team")
-set(CPACK_PACKAGE_CONTACT "The Quibbleton team <team@example.org>")
+# Debian requires a maintainer's mail address and lintian a host with a dot.
+# The project has no mail address or web site of its own, so the address is
+# in the .invalid domain, reserved never to reach anyone (RFC 2606), and the
+# package names no home page.
+set(CPACK_PACKAGE_CONTACT "The Quibbleton team <team@quibbleton.invalid>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -48,7 +54,6 @@ a line, lines ending in CR LF.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://quibbleton.example.org/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The X11 platform plugin and the face for Latin text are needed by every
 # list. Faces for other scripts (Noto: Thai, Devanagari and most others;

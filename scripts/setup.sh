@@ -6,6 +6,9 @@
 #                             the same tests built with AddressSanitizer and
 #                             UBSan (build-asan), then each fuzz target for a minute
 #   scripts/setup.sh bench    runs the benchmarks
+#   scripts/setup.sh package  makes the Debian package from a build of the
+#                             program alone (build-package), with Debian's
+#                             hardening flags
 # Installs only the Debian packages that are missing (with sudo when not
 # root); safe to run again and again.
 set -euo pipefail
@@ -17,7 +20,8 @@ build="$top/build"
 runtime_packages=(
     cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     qt6-qpa-plugins fonts-liberation2 fontconfig libfontconfig-dev libcups2-dev
-    # dpkg-buildflags: the program is built with Debian's hardening flags.
+    # dpkg-buildflags: the program is built with Debian's hardening flags
+    # (and the package's dependencies come from dpkg-shlibdeps).
     dpkg-dev
     # What the Debian package recommends: faces for the other scripts (Noto:
     # Thai, Devanagari and most others; WenQuanYi: Chinese, Japanese, Korean),
@@ -48,6 +52,9 @@ test_packages=(
     # The players' page in a real browser; a QR code read back by a scanner.
     chromium chromium-driver python3-selenium zbar-tools
 )
+
+# CPack tells the package's programs by what file(1) says of them.
+package_packages=(file)
 
 install_missing() {
     local missing=() package
@@ -126,6 +133,17 @@ test)
     ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
     ((${#extra_failed[@]} == 0))
     ;;
+package)
+    install_missing "${runtime_packages[@]}" "${package_packages[@]}"
+    # A build of its own without the tests, so CPack builds the program and
+    # nothing else; the package is always hardened.
+    package_build="$top/build-package"
+    cmake -S "$top" -B "$package_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DQUIBBLETON_BUILD_TESTS=OFF -DQUIBBLETON_HARDENING=ON >/dev/null
+    cmake --build "$package_build" -j"$(nproc)"
+    (cd "$package_build" && cpack -G DEB)
+    echo "Install it with: sudo apt install $package_build/quibbleton_*_amd64.deb"
+    ;;
 bench)
     install_missing "${runtime_packages[@]}" "${test_packages[@]}"
     configure_and_build -DQUIBBLETON_BUILD_BENCH=ON
@@ -135,7 +153,7 @@ bench)
     done
     ;;
 *)
-    echo "usage: $0 [run|test|bench]" >&2
+    echo "usage: $0 [run|test|bench|package]" >&2
     exit 2
     ;;
 esac

@@ -1,18 +1,43 @@
 #!/usr/bin/env bash
-# check-deb.sh <cpack> <build dir> <version> <hardened|plain>
+# check-deb.sh <cmake> <cpack> <source dir> <package build dir> <version> <hardened|plain> [cmake setting...]
 #
-# Builds the Debian package from the build with CPack, checks its control
-# fields and contents with dpkg-deb, its program with hardening-check, runs
-# lintian --pedantic on it (no tag allowed),
+# Builds the Debian package as a packager does: a build of the program alone
+# (no tests) in <package build dir>, configured from <source dir> with the
+# given settings of the build under test, then CPack there. Checks its
+# control fields and contents with dpkg-deb, its program with
+# hardening-check, runs lintian --pedantic on it (no tag allowed),
 # unpacks it into a temporary folder and starts the program from there.
+#
+# The package build stays between runs, so only the first one compiles.
 set -euo pipefail
 
-cpack=$1 build=$2 version=$3 flags=$4
+cmake=$1 cpack=$2 source=$3 build=$4 version=$5 flags=$6
+shift 6
+settings=("$@")
 
 source "$(dirname "${BASH_SOURCE[0]}")/checkcommon.sh"
 new_work_folder deb
 
 # --- Build it ----------------------------------------------------------------------
+# A package's program is hardened, or the configuring fails (never quietly
+# left without the flags); the instrumented builds make one without them.
+hardening=OFF
+[ "$flags" != hardened ] || hardening=ON
+if ! "$cmake" -S "$source" -B "$build" "${settings[@]}" -DQUIBBLETON_BUILD_TESTS=OFF \
+    -DQUIBBLETON_BUILD_BENCH=OFF -DQUIBBLETON_BUILD_FUZZ=OFF -DQUIBBLETON_HARDENING=$hardening \
+    >"$work/configure.log" 2>&1; then
+    cat "$work/configure.log"
+    echo "FAIL: configuring the package's build" >&2
+    exit 1
+fi
+if ! "$cmake" --build "$build" --parallel "$(nproc)" >"$work/build.log" 2>&1; then
+    tail -n 100 "$work/build.log"
+    echo "FAIL: building the package's build" >&2
+    exit 1
+fi
+# The package's build is the program's alone: no test program is compiled for it.
+built_tests=$(find "$build" -type f -perm -u+x \( -name 'tst_*' -o -name 'bench_*' -o -name 'fuzz_*' \) | head)
+[ -z "$built_tests" ] && pass "the package's build has no test programs" || fail "the package's build holds: $built_tests"
 if ! (cd "$work" && env -u DESTDIR "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/out") \
     >"$work/cpack.log" 2>&1; then
     cat "$work/cpack.log"
@@ -85,6 +110,15 @@ zcat "$root/usr/share/doc/quibbleton/changelog.gz" | head -1 | grep -qF "quibble
     fail "the changelog does not start with version $version"
 zcat "$root/usr/share/man/man1/quibbleton.1.gz" | grep -qE "^\.TH .*\"Quibbleton $version\"" ||
     fail "the manual page does not name version $version"
+# The project has no web site or mail address of its own: no control field,
+# the copyright or the changelog points at a documentation domain instead
+# (the metainfo is checked so by appstream_metainfo).
+placeholders=$({
+    dpkg-deb --field "$deb"
+    cat "$root/usr/share/doc/quibbleton/copyright"
+    zcat "$root/usr/share/doc/quibbleton/changelog.gz"
+} | grep -oiE '[^ <>"]*example\.(org|com|net)[^ <>"]*' || true)
+[ -z "$placeholders" ] && pass "no placeholder addresses" || fail "placeholder addresses: $placeholders"
 [ "$("$bin" --version)" = "Quibbleton $version" ] || fail "--version says '$("$bin" --version)'"
 
 # --- Built as Debian builds: hardened, no RUNPATH --------------------------------------

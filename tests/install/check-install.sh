@@ -80,8 +80,8 @@ fi
 
 # --- The AppStream metainfo -------------------------------------------------------
 if [ -f "$metainfo" ]; then
-    # Offline: the screenshot and home page cannot be fetched here. Errors and
-    # warnings fail the validator; infos fail here too, pedantic hints do not.
+    # Offline: nothing is fetched. Errors and warnings fail the validator;
+    # infos fail here too, pedantic hints do not.
     if out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) &&
         ! grep -qE '^ *[EWI]: ' <<<"$out"; then
         echo "$out"
