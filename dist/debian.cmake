@@ -49,6 +49,12 @@ be chosen in the window or named on the command line, and the command line
 makes sheets without a window (quibbleton --pdf FILE or --print), also where
 there is no display.
 .
+A whole meeting can play together from their phones' browsers, with nothing
+to install and no account: Play together (Ctrl+Shift+G), or quibbleton
+--host on a computer without a screen, serves the game on the meeting's own
+network, shows its address and QR code, and tells everyone who has BINGO;
+numbered paper cards can be printed for players without a phone.
+.
 The list file is rewritten after every change: sorted, in UTF-8, one phrase
 a line, lines ending in CR LF.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

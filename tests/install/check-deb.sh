@@ -61,6 +61,7 @@ depends=$(field Depends)
 echo "Depends: $depends"
 # From dpkg-shlibdeps (versioned), and what no linker sees.
 for needed in 'libqt6widgets6 (>=' 'libqt6printsupport6 (>=' 'libqt6svg6 (>=' 'libc6 (>=' \
+    'libqt6websockets6 (>=' 'libqt6httpserver6 (>=' 'libqrencode4 (>=' \
     qt6-qpa-plugins fonts-liberation2 libthai0 libmagic1; do
     grep -qF "$needed" <<<"$depends" || fail "Depends lacks '$needed'"
 done
