@@ -729,10 +729,6 @@ die Karte erst recht nicht!</translation>
         <translation>Kartennummer</translation>
     </message>
     <message>
-        <source>The card&apos;s phrases</source>
-        <translation>Die Begriffe der Karte</translation>
-    </message>
-    <message>
         <source>Card %1</source>
         <translation>Karte %1</translation>
     </message>
@@ -741,12 +737,12 @@ die Karte erst recht nicht!</translation>
         <translation>Für dieses Spiel wurde keine Karte %1 gedruckt.</translation>
     </message>
     <message>
-        <source>Card %1:</source>
-        <translation>Karte %1:</translation>
+        <source>Card %1 is shown: mark the squares the player calls.</source>
+        <translation>Karte %1 wird gezeigt: Markieren Sie die Felder, die der Spieler nennt.</translation>
     </message>
     <message>
-        <source>Card %1, printed in round %2:</source>
-        <translation>Karte %1, gedruckt in Runde %2:</translation>
+        <source>Card %1, printed in round %2, is shown: mark the squares the player calls.</source>
+        <translation>Karte %1, gedruckt in Runde %2, wird gezeigt: Markieren Sie die Felder, die der Spieler nennt.</translation>
     </message>
 </context>
 <context>

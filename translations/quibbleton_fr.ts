@@ -731,10 +731,6 @@ jamais en réunion. Pas besoin de carte&#xa0;!</translation>
         <translation>Numéro de carte</translation>
     </message>
     <message>
-        <source>The card&apos;s phrases</source>
-        <translation>Les expressions de la carte</translation>
-    </message>
-    <message>
         <source>Card %1</source>
         <translation>Carte %1</translation>
     </message>
@@ -743,12 +739,12 @@ jamais en réunion. Pas besoin de carte&#xa0;!</translation>
         <translation>Aucune carte %1 n&apos;a été imprimée pour cette partie.</translation>
     </message>
     <message>
-        <source>Card %1:</source>
-        <translation>Carte %1&#xa0;:</translation>
+        <source>Card %1 is shown: mark the squares the player calls.</source>
+        <translation>La carte %1 est affichée&#xa0;: marquez les cases que le joueur annonce.</translation>
     </message>
     <message>
-        <source>Card %1, printed in round %2:</source>
-        <translation>Carte %1, imprimée à la manche %2&#xa0;:</translation>
+        <source>Card %1, printed in round %2, is shown: mark the squares the player calls.</source>
+        <translation>La carte %1, imprimée à la manche %2, est affichée&#xa0;: marquez les cases que le joueur annonce.</translation>
     </message>
 </context>
 <context>

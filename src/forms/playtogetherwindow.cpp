@@ -1,4 +1,5 @@
 #include "forms/playtogetherwindow.h"
+#include "forms/cardview.h"
 #include "forms/joincodeview.h"
 
 #include "server/gameserver.h"
@@ -14,7 +15,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -45,8 +45,7 @@ PlayTogetherWindow::PlayTogetherWindow(BingoGame game, const QList<QHostAddress>
       btnEndGame(new QPushButton(tr("&End game"), this)),
       btnPrintPaperCards(new QPushButton(tr("Pr&int cards"), this)),
       btnSavePaperCards(new QPushButton(tr("&Save cards as PDF…"), this)), txtCardNumber(new QSpinBox(this)),
-      btnCheckCard(new QPushButton(tr("Chec&k card"), this)), lblPaperCard(new QLabel(this)),
-      tblPaperCard(new QTableWidget(5, 5, this))
+      btnCheckCard(new QPushButton(tr("Chec&k card"), this)), lblPaperCard(new QLabel(this))
 {
     setObjectName(QStringLiteral("frmPlayTogether"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -64,7 +63,6 @@ PlayTogetherWindow::PlayTogetherWindow(BingoGame game, const QList<QHostAddress>
     txtCardNumber->setObjectName(QStringLiteral("txtCardNumber"));
     btnCheckCard->setObjectName(QStringLiteral("btnCheckCard"));
     lblPaperCard->setObjectName(QStringLiteral("lblPaperCard"));
-    tblPaperCard->setObjectName(QStringLiteral("tblPaperCard"));
 
     lblJoinAddress->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     lblJoinAddress->setAlignment(Qt::AlignCenter);
@@ -122,15 +120,6 @@ PlayTogetherWindow::PlayTogetherWindow(BingoGame game, const QList<QHostAddress>
     paperLayout->addWidget(btnCheckCard, 1, 2);
     lblPaperCard->setWordWrap(true);
     paperLayout->addWidget(lblPaperCard, 2, 0, 1, 3);
-    tblPaperCard->setHorizontalHeaderLabels({u"B"_s, u"I"_s, u"N"_s, u"G"_s, u"O"_s});
-    tblPaperCard->verticalHeader()->hide();
-    tblPaperCard->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    tblPaperCard->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    tblPaperCard->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tblPaperCard->setWordWrap(true);
-    tblPaperCard->setAccessibleName(tr("The card's phrases"));
-    tblPaperCard->hide();
-    paperLayout->addWidget(tblPaperCard, 3, 0, 1, 3);
     players->addWidget(paper);
 
     auto *layout = new QHBoxLayout(this);
@@ -234,19 +223,28 @@ void PlayTogetherWindow::showPaperCard()
     const std::optional<PaperCard> card = m_server->game().paperCard(number);
     if (!card) {
         lblPaperCard->setText(tr("No card %1 has been printed for this game.").arg(number));
-        tblPaperCard->hide();
         return;
     }
     lblPaperCard->setText(card->round == m_server->game().round()
-                              ? tr("Card %1:").arg(number)
-                              : tr("Card %1, printed in round %2:").arg(number).arg(card->round));
-    for (int position = 1; position <= CardPositions; ++position) {
-        const QString &phrase = card->card[position];
-        auto *item = new QTableWidgetItem(position == CentrePosition ? tr("FREE") : phrase);
-        item->setTextAlignment(Qt::AlignCenter);
-        tblPaperCard->setItem(CardWords::rowOf(position), CardWords::columnOf(position), item);
+                              ? tr("Card %1 is shown: mark the squares the player calls.").arg(number)
+                              : tr("Card %1, printed in round %2, is shown: mark the squares the player calls.")
+                                    .arg(number)
+                                    .arg(card->round));
+    // The card as printed, large enough to read every phrase; the host's
+    // marks show the line the player claims.
+    if (!m_paperCard) {
+        m_paperCard = new QWidget(this, Qt::Window);
+        m_paperCard->setObjectName(QStringLiteral("frmPaperCard"));
+        m_paperCard->setAttribute(Qt::WA_DeleteOnClose);
+        auto *view = new CardView(m_paperCard);
+        view->setObjectName(QStringLiteral("cardPaperCard"));
+        (new QVBoxLayout(m_paperCard))->addWidget(view);
+        m_paperCard->resize(m_paperCard->sizeHint());
     }
-    tblPaperCard->show();
+    m_paperCard->findChild<CardView *>()->deal(card->card);
+    m_paperCard->setWindowTitle(tr("Card %1").arg(number));
+    m_paperCard->show();
+    m_paperCard->raise();
 }
 
 void PlayTogetherWindow::closeEvent(QCloseEvent *event)

@@ -4,14 +4,16 @@
 // how close each is, and every BINGO with the winner's line; the host deals
 // new cards for everyone, takes a player out, or ends the game. Cards for
 // paper players are printed numbered, and a number called out shows that
-// card's phrases to check a BINGO against. Closing the window ends the game
-// and its server.
+// card as printed, in a window of its own where the host marks the squares
+// the player calls and sees the line complete. Closing the window ends the
+// game and its server.
 
 #include "cards/sheetcontent.h"
 #include "game/bingogame.h"
 
 #include <QHostAddress>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class GameServer;
@@ -21,7 +23,6 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
 class QTreeWidget;
 
 class PlayTogetherWindow : public QWidget
@@ -69,5 +70,5 @@ private:
     QSpinBox *txtCardNumber;
     QPushButton *btnCheckCard;
     QLabel *lblPaperCard;
-    QTableWidget *tblPaperCard;
+    QPointer<QWidget> m_paperCard; // the window of the card checked last
 };

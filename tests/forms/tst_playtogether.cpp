@@ -3,6 +3,7 @@
 // with the winner's line, a new round, a player removed, and the end when
 // the window closes. Players are Qt WebSocket clients. Opened from the main
 // window: paper cards saved numbered, and a number called out looked up.
+#include "forms/cardview.h"
 #include "forms/frmmain.h"
 #include "forms/joincodeview.h"
 #include "forms/playtogetherwindow.h"
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTableWidget>
 #include <QTreeWidget>
 #include <QWebSocket>
 #include <QtTest>
@@ -194,26 +194,36 @@ void tst_PlayTogether::paperCardsFromTheMainWindow()
     for (const PdfWord &word : readPdfWords(ordinary).value(0).words)
         QVERIFY(word.text != QLatin1String("Card"));
 
-    // A paper player calls BINGO with card 6: its phrases, as dealt.
+    // A paper player calls BINGO with card 6: the card as dealt, in its own
+    // window, where the host marks the called squares and sees the line.
     auto *number = host->findChild<QSpinBox *>(QStringLiteral("txtCardNumber"));
     auto *check = host->findChild<QPushButton *>(QStringLiteral("btnCheckCard"));
-    auto *shown = host->findChild<QTableWidget *>(QStringLiteral("tblPaperCard"));
     auto *told = host->findChild<QLabel *>(QStringLiteral("lblPaperCard"));
-    QVERIFY(number && check && shown && told);
+    QVERIFY(number && check && told);
     number->setValue(6);
     check->click();
     const PaperCard card = *host->server().game().paperCard(6);
-    QVERIFY(shown->isVisible());
-    QCOMPARE(told->text(), QStringLiteral("Card 6:"));
+    auto *shown = host->findChild<CardView *>(QStringLiteral("cardPaperCard"));
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowExposed(shown->window()));
+    QCOMPARE(shown->window()->windowTitle(), QStringLiteral("Card 6"));
+    QCOMPARE(told->text(), QStringLiteral("Card 6 is shown: mark the squares the player calls."));
     for (int position = 1; position <= CardPositions; ++position) {
-        const QString expected = position == CentrePosition ? QStringLiteral("FREE") : card.card[position];
-        QCOMPARE(shown->item(CardWords::rowOf(position), CardWords::columnOf(position))->text(), expected);
+        if (position != CentrePosition)
+            QCOMPARE(shown->words()[position], card.card[position]);
     }
-    // A number never printed is said so, and no card is shown.
+    for (const int position : {11, 12, 14, 15})
+        QTest::mouseClick(shown, Qt::LeftButton, {}, shown->squareRect(position).center());
+    QCOMPARE(shown->lines().size(), 1); // the middle column through FREE
+    // Another number takes the same window; one never printed is said so.
+    number->setValue(2);
+    check->click();
+    QCOMPARE(host->findChildren<CardView *>().size(), 1);
+    QCOMPARE(shown->window()->windowTitle(), QStringLiteral("Card 2"));
+    QVERIFY(shown->lines().isEmpty());
     number->setValue(9);
     check->click();
     QCOMPARE(told->text(), QStringLiteral("No card 9 has been printed for this game."));
-    QVERIFY(!shown->isVisible());
 
     host->close();
     QTRY_VERIFY(!host);
