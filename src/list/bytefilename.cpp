@@ -80,11 +80,6 @@ bool isKeptByte(QChar c)
 
 } // namespace
 
-ByteFileName ByteFileName::fromText(const QString &text)
-{
-    return ByteFileName(QFile::encodeName(text));
-}
-
 QString ByteFileName::argumentText(const QByteArray &bytes)
 {
     return decoded(bytes, [](QString &text, unsigned char byte) { text += QChar(char16_t(KeptByteBase + byte)); });

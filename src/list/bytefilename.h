@@ -16,8 +16,6 @@ class ByteFileName
 public:
     ByteFileName() = default;
     explicit ByteFileName(QByteArray bytes) : m_bytes(std::move(bytes)) {}
-    // A name typed as text, as Qt would name it to the system.
-    static ByteFileName fromText(const QString &text);
 
     // Command-line arguments as text that keeps every byte: a byte that is
     // not part of valid UTF-8 becomes the lone surrogate U+DC80..U+DCFF, as

@@ -73,7 +73,6 @@ public:
     void start();
     void cancel();
     bool isRunning() const { return m_running; }
-    bool isCancelled() const { return m_cancelled; }
     int sheets() const { return m_request.sheets; }
     // The sheet begun last; 0 before the first.
     int sheetsStarted() const { return m_sheet; }
