@@ -3,7 +3,7 @@
 // shows: the join address first, then "players N" as its list of players
 // changes and "bingo TEXT" for each line its BINGO list gains. "round" and
 // "end" on standard input press New round and End game.
-#include "forms/playtogetherwindow.h"
+#include "loopbackgame.h"
 #include "server/gameserver.h"
 
 #include <QApplication>
@@ -20,11 +20,8 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QStringList phrases;
-    for (int i = 1; i <= 30; ++i)
-        phrases.append(QStringLiteral("Phrase number %1 of the meeting").arg(i));
-    QPointer<PlayTogetherWindow> window =
-        new PlayTogetherWindow(std::get<BingoGame>(BingoGame::Deal(phrases)), {QHostAddress(QHostAddress::LocalHost)});
+    // Long phrases: the page must fit them in a phone's squares.
+    QPointer<PlayTogetherWindow> window = openLoopbackGame(QStringLiteral("Phrase number %1 of the meeting"));
     window->show();
     const auto *address = window->findChild<QLabel *>(QStringLiteral("lblJoinAddress"));
     const auto *players = window->findChild<QTreeWidget *>(QStringLiteral("lstPlayers"));

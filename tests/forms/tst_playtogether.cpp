@@ -7,6 +7,7 @@
 #include "forms/frmmain.h"
 #include "forms/joincodeview.h"
 #include "forms/playtogetherwindow.h"
+#include "loopbackgame.h"
 #include "server/gameserver.h"
 #include "mainwindowfixture.h"
 #include "support/pdfwords.h"
@@ -81,11 +82,7 @@ void tst_PlayTogether::hostAGame()
     // English as the program speaks it: "1 player", "2 players".
     ProgramTranslations translations;
     translations.install();
-    QStringList phrases;
-    for (int i = 1; i <= 30; ++i)
-        phrases.append(QStringLiteral("Phrase %1").arg(i));
-    QPointer<PlayTogetherWindow> window =
-        new PlayTogetherWindow(std::get<BingoGame>(BingoGame::Deal(phrases)), {QHostAddress(QHostAddress::LocalHost)});
+    QPointer<PlayTogetherWindow> window = openLoopbackGame();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
 

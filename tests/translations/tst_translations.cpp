@@ -9,7 +9,7 @@
 #include "forms/dialogs.h"
 #include "forms/frmmain.h"
 #include "forms/mainwindowfixture.h"
-#include "forms/playtogetherwindow.h"
+#include "forms/loopbackgame.h"
 #include "forms/programstyle.h"
 #include "translations/programtranslations.h"
 
@@ -355,16 +355,13 @@ void tst_Translations::everyControlFitsItsPlace()
 // them, and a key meant for a field may land on "New round" instead.
 void tst_Translations::hostWindowAltKeysAreDistinct()
 {
-    QStringList phrases;
-    for (int i = 1; i <= 30; ++i)
-        phrases.append(u"Phrase %1"_s.arg(i));
-    PlayTogetherWindow window(std::get<BingoGame>(BingoGame::Deal(phrases)), {QHostAddress(QHostAddress::LocalHost)});
+    const std::unique_ptr<PlayTogetherWindow> window(openLoopbackGame());
     QMap<QChar, QString> keys;
     QStringList faults;
     QStringList captions;
-    for (const QAbstractButton *button : window.findChildren<QAbstractButton *>())
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
         captions.append(button->text());
-    for (const QLabel *label : window.findChildren<QLabel *>()) {
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
         if (label->buddy())
             captions.append(label->text());
     }
