@@ -68,9 +68,12 @@ int main(int argc, char *argv[])
     QtDialogs dialogs;
     frmMain window(dialogs);
     window.setGameAddress(command.bindAddress);
-    // Its first-start warning comes before the window, centred on the screen.
+    // Its first-start warnings come before the window, centred on the screen;
+    // later boxes and the chooser open over the window.
     window.form_load(command.windowListFile, &earlyRead);
-    window.show();
-    dialogs.setParent(&window); // later boxes and the chooser open over the window
+    dialogs.whenIdle([&] {
+        window.show();
+        dialogs.setParent(&window);
+    });
     return app.exec();
 }

@@ -10,6 +10,7 @@
 #include "output/sheetpaper.h"
 #include "run/offthread.h"
 #include "run/sheetrun.h"
+#include "session/sheetsession.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -83,9 +84,7 @@ private:
 // once), or a line saying why not. Exit status 1 when any sheet failed.
 int printSheets(const CommandLine &command, const SheetContent &content)
 {
-    const QString job = CommandLine::tr("Quibbleton sheet %1 of %2");
-    SheetRun run({command.copies, [job](int sheet, int of) { return job.arg(sheet).arg(of); }, command.paper, {}},
-                 content);
+    SheetRun run(SheetSession::printRequest(command.copies, command.paper), content);
     TerminalProgress progress;
     bool anyFailed = false;
     bool pausedSaid = false;
@@ -135,7 +134,7 @@ int saveSheets(const CommandLine &command, const SheetContent &content, PdfOutpu
             return fail(failure);
         output.path.clear();
     }
-    SheetRun run({command.copies, {}, {}, output}, content);
+    SheetRun run(SheetSession::pdfRequest(command.copies, output), content);
     TerminalProgress progress;
     QString failure;
     QObject::connect(&run, &SheetRun::sheetStarted, &run, [&](int sheet, int of) { progress.show(sheet, of); });

@@ -1,6 +1,7 @@
 #include "forms/dialogs.h"
 
 #include "forms/filechooser.h"
+#include "session/asking.h"
 
 #include <QGridLayout>
 #include <QMessageBox>
@@ -23,72 +24,164 @@ void keepTitleWhole(QMessageBox &box)
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
                   grid->columnCount());
 }
+
+Question::Answer answerOf(int button, const Question &question)
+{
+    switch (button) {
+    case QMessageBox::Yes: return Question::Answer::Yes;
+    case QMessageBox::No: return Question::Answer::No;
+    case QMessageBox::Close: return Question::Answer::Close;
+    case QMessageBox::Cancel: return Question::Answer::Cancel;
+    case QMessageBox::Ok: return Question::Answer::Ok;
+    default: return question.escapeAnswer();
+    }
+}
 } // namespace
 
-MessageRequest::Answer QtDialogs::message(const MessageRequest &request)
+void answerQuestions(Asking &session, Dialogs &dialogs)
 {
-    QMessageBox box(request.over ? request.over : m_parent);
-    box.setWindowTitle(request.title);
-    box.setText(request.text);
-    box.setTextFormat(Qt::PlainText);
-    if (!request.detail.isEmpty())
-        box.setInformativeText(request.detail);
-    switch (request.icon) {
-    case MessageRequest::Icon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case MessageRequest::Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case MessageRequest::Icon::Question: box.setIcon(QMessageBox::Question); break;
-    case MessageRequest::Icon::Information: box.setIcon(QMessageBox::Information); break;
+    QObject::connect(&session, &Asking::asked, &session, [&session, &dialogs](quint64 id, const Question &question) {
+        dialogs.message(question, [session = QPointer(&session), id](Question::Answer answer) {
+            if (session)
+                session->answer(id, answer);
+        });
+    });
+    QObject::connect(&session, &Asking::fileAsked, &session,
+                     [&session, &dialogs](quint64 id, const FileRequest &request, Asking::FileUse use) {
+                         auto chosen = [session = QPointer(&session), id](const std::optional<QString> &file) {
+                             if (session)
+                                 session->fileChosen(id, file);
+                         };
+                         if (use == Asking::FileUse::Save)
+                             dialogs.chooseSaveFile(request, std::move(chosen));
+                         else
+                             dialogs.chooseFile(request, std::move(chosen));
+                     });
+}
+
+QtDialogs::QtDialogs(QWidget *parent) : m_parent(parent) {}
+
+QtDialogs::~QtDialogs()
+{
+    m_waiting.clear();
+    delete m_open; // answered by nobody: what waited on it never runs
+}
+
+void QtDialogs::message(const Question &question, Answered answered)
+{
+    enqueue([this, question, answered = std::move(answered)] { return openMessage(question, answered); });
+}
+
+void QtDialogs::chooseFile(const FileRequest &request, Chosen chosen)
+{
+    enqueue([this, request, chosen = std::move(chosen)] { return openChooser(request, false, chosen); });
+}
+
+void QtDialogs::chooseSaveFile(const FileRequest &request, Chosen chosen)
+{
+    enqueue([this, request, chosen = std::move(chosen)] { return openChooser(request, true, chosen); });
+}
+
+void QtDialogs::whenIdle(std::function<void()> then)
+{
+    if (idle())
+        then();
+    else
+        m_whenIdle.push_back(std::move(then));
+}
+
+void QtDialogs::enqueue(std::function<QWidget *()> open)
+{
+    m_waiting.push_back(std::move(open));
+    if (!m_open)
+        showNext();
+}
+
+void QtDialogs::showNext()
+{
+    while (!m_open && !m_waiting.empty()) {
+        const std::function<QWidget *()> open = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        m_open = open();
     }
-    if (request.buttons == MessageRequest::Buttons::YesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(request.defaultButton == MessageRequest::Answer::Yes ? QMessageBox::Yes
-                                                                                  : QMessageBox::No);
-        box.setEscapeButton(QMessageBox::No);
-    } else if (request.buttons == MessageRequest::Buttons::CloseCancel) {
-        box.setStandardButtons(QMessageBox::Close | QMessageBox::Cancel);
-        box.setDefaultButton(request.defaultButton == MessageRequest::Answer::Close ? QMessageBox::Close
-                                                                                    : QMessageBox::Cancel);
-        box.setEscapeButton(QMessageBox::Cancel);
+    if (idle()) {
+        for (const std::function<void()> &then : std::exchange(m_whenIdle, {}))
+            then();
+    }
+}
+
+void QtDialogs::closed()
+{
+    m_open = nullptr;
+    showNext();
+}
+
+QWidget *QtDialogs::openMessage(const Question &question, Answered answered)
+{
+    QWidget *over = question.over ? qobject_cast<QWidget *>(question.over) : m_parent.data();
+    auto *box = new QMessageBox(over);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowTitle(question.title);
+    box->setText(question.text);
+    box->setTextFormat(Qt::PlainText);
+    if (!question.detail.isEmpty())
+        box->setInformativeText(question.detail);
+    switch (question.icon) {
+    case Question::Icon::Critical: box->setIcon(QMessageBox::Critical); break;
+    case Question::Icon::Exclamation: box->setIcon(QMessageBox::Warning); break;
+    case Question::Icon::Question: box->setIcon(QMessageBox::Question); break;
+    case Question::Icon::Information: box->setIcon(QMessageBox::Information); break;
+    }
+    if (question.buttons == Question::Buttons::YesNo) {
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(question.defaultButton == Question::Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
+        box->setEscapeButton(QMessageBox::No);
+    } else if (question.buttons == Question::Buttons::CloseCancel) {
+        box->setStandardButtons(QMessageBox::Close | QMessageBox::Cancel);
+        box->setDefaultButton(question.defaultButton == Question::Answer::Close ? QMessageBox::Close
+                                                                               : QMessageBox::Cancel);
+        box->setEscapeButton(QMessageBox::Cancel);
     } else {
-        box.setStandardButtons(QMessageBox::Ok);
+        box->setStandardButtons(QMessageBox::Ok);
     }
-    keepTitleWhole(box);
-    switch (box.exec()) {
-    case QMessageBox::Yes: return MessageRequest::Answer::Yes;
-    case QMessageBox::No: return MessageRequest::Answer::No;
-    case QMessageBox::Close: return MessageRequest::Answer::Close;
-    case QMessageBox::Cancel: return MessageRequest::Answer::Cancel;
-    default:
-        switch (request.buttons) {
-        case MessageRequest::Buttons::YesNo: return MessageRequest::Answer::No;
-        case MessageRequest::Buttons::CloseCancel: return MessageRequest::Answer::Cancel;
-        case MessageRequest::Buttons::Ok: break;
+    keepTitleWhole(*box);
+    connect(box, &QDialog::finished, this, [this, box, question, answered](int result) {
+        // A button's role, not the dialog's result, says which one was pressed.
+        QAbstractButton *clicked = box->clickedButton();
+        const int button = clicked ? int(box->standardButton(clicked)) : result;
+        closed();
+        if (answered)
+            answered(answerOf(button, question));
+    });
+    box->open();
+    return box;
+}
+
+QWidget *QtDialogs::openChooser(const FileRequest &request, bool saving, Chosen chosen)
+{
+    QFileDialog *chooser = nullptr;
+    if (saving) {
+        chooser = new QFileDialog(m_parent, request.title);
+        chooser->setAcceptMode(QFileDialog::AcceptSave);
+        chooser->setFileMode(QFileDialog::AnyFile);
+        chooser->setNameFilters(request.filters);
+        chooser->setDefaultSuffix(request.defaultSuffix);
+        const QFileInfo preset(request.presetPath);
+        if (!request.presetPath.isEmpty()) {
+            chooser->setDirectory(preset.absolutePath());
+            chooser->selectFile(preset.fileName());
         }
-        return MessageRequest::Answer::Ok;
+    } else {
+        chooser = makeFileChooser(request, m_parent).release();
     }
-}
-
-std::optional<QString> QtDialogs::chooseFile(const FileRequest &request)
-{
-    const std::unique_ptr<QFileDialog> chooser = makeFileChooser(request, m_parent);
-    if (chooser->exec() != QDialog::Accepted || chooser->selectedFiles().isEmpty())
-        return std::nullopt;
-    return chooser->selectedFiles().first();
-}
-
-std::optional<QString> QtDialogs::chooseSaveFile(const FileRequest &request)
-{
-    QFileDialog chooser(m_parent, request.title);
-    chooser.setAcceptMode(QFileDialog::AcceptSave);
-    chooser.setFileMode(QFileDialog::AnyFile);
-    chooser.setNameFilters(request.filters);
-    chooser.setDefaultSuffix(request.defaultSuffix);
-    const QFileInfo preset(request.presetPath);
-    if (!request.presetPath.isEmpty()) {
-        chooser.setDirectory(preset.absolutePath());
-        chooser.selectFile(preset.fileName());
-    }
-    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
-        return std::nullopt;
-    return chooser.selectedFiles().first();
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    connect(chooser, &QDialog::finished, this, [this, chooser, chosen](int result) {
+        std::optional<QString> file;
+        if (result == QDialog::Accepted && !chooser->selectedFiles().isEmpty())
+            file = chooser->selectedFiles().first();
+        closed();
+        chosen(file);
+    });
+    chooser->open();
+    return chooser;
 }

@@ -1,59 +1,65 @@
 #pragma once
 // Every message box and the file chooser go through Dialogs, so that tests
-// can answer them and see exactly what was asked.
+// can answer them and see exactly what was asked. Nothing waits for an
+// answer: each call returns at once and the answer comes to its callback.
 
-#include <QString>
-#include <QStringList>
+#include "session/question.h"
+
+#include <QObject>
+#include <QPointer>
+#include <deque>
+#include <functional>
 #include <optional>
 
+class Asking;
 class QWidget;
 
-struct MessageRequest
-{
-    enum class Icon { Critical, Exclamation, Question, Information };
-    enum class Buttons { Ok, YesNo, CloseCancel };
-    enum class Answer { Ok, Yes, No, Close, Cancel };
-
-    QString title;
-    QString text;
-    QString detail; // shown under the text; empty for none
-    Icon icon = Icon::Exclamation;
-    Buttons buttons = Buttons::Ok;
-    Answer defaultButton = Answer::Ok;
-    QWidget *over = nullptr; // the window the box opens over; none: the main window
-};
-
-struct FileRequest
-{
-    QString title;
-    QString presetPath;     // the chooser opens in its folder with its name filled in
-    QStringList filters;    // "Label (pattern)", the first one selected
-    QString defaultSuffix{}; // added by the save chooser to a name typed without one ("pdf")
-};
+using MessageRequest = Question;
 
 class Dialogs
 {
 public:
-    virtual ~Dialogs() = default;
-    virtual MessageRequest::Answer message(const MessageRequest &request) = 0;
+    using Answered = std::function<void(Question::Answer)>;
     // The chosen full path; nothing when the user cancelled.
-    virtual std::optional<QString> chooseFile(const FileRequest &request) = 0;
+    using Chosen = std::function<void(const std::optional<QString> &)>;
+
+    virtual ~Dialogs() = default;
+    virtual void message(const Question &question, Answered answered = {}) = 0;
+    virtual void chooseFile(const FileRequest &request, Chosen chosen) = 0;
     // A name to save under (the chooser asks before replacing a file, and adds
-    // the default suffix to a name typed without one); nothing when the user
-    // cancelled.
-    virtual std::optional<QString> chooseSaveFile(const FileRequest &request) = 0;
+    // the default suffix to a name typed without one).
+    virtual void chooseSaveFile(const FileRequest &request, Chosen chosen) = 0;
 };
 
-// The real ones: QMessageBox and QFileDialog, modal over `parent`.
-class QtDialogs : public Dialogs
+// A session's questions shown by `dialogs`, each answer handed back to it.
+void answerQuestions(Asking &session, Dialogs &dialogs);
+
+// The real ones: QMessageBox and QFileDialog, opened over `parent` (or the
+// question's own window) one at a time in the order asked, without a nested
+// event loop: the window they cover waits, the rest of the program goes on.
+class QtDialogs : public QObject, public Dialogs
 {
+    Q_OBJECT
 public:
-    explicit QtDialogs(QWidget *parent = nullptr) : m_parent(parent) {}
+    explicit QtDialogs(QWidget *parent = nullptr);
+    ~QtDialogs() override;
     void setParent(QWidget *parent) { m_parent = parent; }
-    MessageRequest::Answer message(const MessageRequest &request) override;
-    std::optional<QString> chooseFile(const FileRequest &request) override;
-    std::optional<QString> chooseSaveFile(const FileRequest &request) override;
+    void message(const Question &question, Answered answered = {}) override;
+    void chooseFile(const FileRequest &request, Chosen chosen) override;
+    void chooseSaveFile(const FileRequest &request, Chosen chosen) override;
+    // Runs `then` once no box is open or waiting (at once if none is).
+    void whenIdle(std::function<void()> then);
+    bool idle() const { return !m_open && m_waiting.empty(); }
 
 private:
-    QWidget *m_parent;
+    void enqueue(std::function<QWidget *()> open);
+    void showNext();
+    void closed();
+    QWidget *openMessage(const Question &question, Answered answered);
+    QWidget *openChooser(const FileRequest &request, bool saving, Chosen chosen);
+
+    QPointer<QWidget> m_parent;
+    QPointer<QWidget> m_open;             // the box or chooser shown now
+    std::deque<std::function<QWidget *()>> m_waiting;
+    std::vector<std::function<void()>> m_whenIdle;
 };

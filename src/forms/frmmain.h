@@ -1,24 +1,22 @@
 #pragma once
 // The main window: the title area and three tabs ("Cards", "Buzzwords",
-// "About"), start-up and shut-down, the list editing commands, the file
-// location and the print command. The print command picks where a sheet
-// goes, the printer or the preview window, and hands the sheet drawing that
-// target with the header and footer texts and the list.
+// "About"). A view: the list session decides what happens to the list and
+// its file, the sheet session what is printed or saved; this window shows
+// their state, hands them what the user does and shows what they ask.
 
 #include "cards/sheetcontent.h"
 #include "forms/dialogs.h"
+#include "forms/inputrefusal.h"
 #include "forms/preview.h"
 #include "forms/printprogress.h"
-#include "run/sheetrun.h"
 #include "forms/widgetwindow.h"
-#include "list/buzzwordlist.h"
-#include "list/buzzwordpath.h"
-#include "list/listdocument.h"
+#include "session/listsession.h"
+#include "session/sheetsession.h"
+#include "surface/screenmetrics.h"
 
 #include <QHostAddress>
 #include <QPointer>
 #include <QTimer>
-#include <functional>
 #include <QWidget>
 #include <chrono>
 
@@ -26,17 +24,13 @@ class QAction;
 class QCheckBox;
 class QKeySequence;
 class QMenu;
-class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
 class QTabWidget;
-class PlayTogetherWindow;
-
-
-
-class UpDown;
 class EarlyListRead;
+class PlayTogetherWindow;
+class UpDown;
 
 class frmMain : public QWidget
 {
@@ -49,33 +43,23 @@ public:
     // named on the command line is the location instead of the remembered one.
     void form_load(const QString &listFile = {}, EarlyListRead *earlyRead = nullptr);
 
-    // The list file at the path in txtPath; failures warn the user. At start,
-    // what `earlyRead` read of that file is taken instead of reading it again.
-    void GetBuzzwords(EarlyListRead *earlyRead = nullptr);
-    void SaveBuzzwords();
-    void GetBuzzwordPath();
-    // What the settings store said; a location never remembered counts as written.
-    BuzzwordPathWrite SaveBuzzwordPath();
-
-    BuzzwordList &buzzwordList() { return m_buzzwords; }
-    ListDocument &listDocument() { return m_document; }
+    BuzzwordList &buzzwordList() { return m_list.list(); }
+    ListDocument &listDocument() { return m_list.document(); }
     Preview *preview() const { return m_preview; }
     // How long a sheet waits for a print service that does not answer.
-    void setPrintServiceTimeout(std::chrono::milliseconds timeout) { m_serviceTimeout = timeout; }
+    void setPrintServiceTimeout(std::chrono::milliseconds timeout) { m_sheets.setPrintServiceTimeout(timeout); }
     // A run of sheets, printed or saved as PDF, is going on: the window takes no input meanwhile.
-    bool printing() const { return m_run != nullptr; }
+    bool printing() const { return m_sheets.running(); }
     // How long a run goes before its progress dialog shows.
     static constexpr std::chrono::milliseconds ProgressDelay{500};
 
-    // Where one sheet goes: a run of one sheet on the default printer, or
-    // the preview window.
-    enum class PrintTarget { Printer, Form };
-    // One sheet on the target. A failure shows the "Error" box.
+    // Where one sheet is drawn: the preview window.
+    enum class PrintTarget { Form };
+    // One sheet in the preview window. A failure shows the "Error" box.
     void PrintCards(PrintTarget target);
     // Shows the preview window blank: created when it is closed, cleared when open.
     void showPreview();
-    // What a sheet shows now: the texts of txtHeader and txtFooter and the list.
-    SheetContent sheetContent() const;
+    SheetContent sheetContent() const { return m_sheets.content(); }
     ScreenMetrics screenMetrics() const { return ScreenMetrics::primary(); }
     // The one address a game played together is served on; none: this
     // computer's addresses, the default route's first.
@@ -87,9 +71,7 @@ public slots:
     void btnDelete_Click();
     void btnAll_Click();
     void btnPath_Click();
-    // Asks for another list file, then opens it (openList).
     void mnuOpenList_Click();
-    // Saves what is pending, then shows the list in `path` and makes it the location.
     void openList(const QString &path);
     void txtNumCopies_KeyPress(int &keyAscii);
     void txtAdd_KeyPress(int &keyAscii);
@@ -97,8 +79,7 @@ public slots:
     void SaveSheetsAsPdf();
     // Opens a window with one card to play on screen.
     void mnuPlay_Click();
-    // Deals a game from the list and opens the host's window, or brings
-    // back the one open.
+    // Deals a game from the list and opens the host's window, or brings back the one open.
     void mnuPlayTogether_Click();
 
 signals:
@@ -110,73 +91,47 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void Form_Unload();
-    // Closing with edits that could not be saved: true when the user agrees they are lost.
-    bool mayCloseWithPendingEdits();
-    // Saves the list to the location in txtPath; the reason when it failed, shown by the caller.
-    QString saveBuzzwordsQuietly();
-    // The "Error" box, with the reason as added detail.
-    void showSheetError(const QString &reason);
-    int copiesWanted() const;
-    // The sheets on the default printer, one after the other, without holding up this thread.
-    void startPrintRun(int sheets);
-    // A run of sheets, to the printer or into a PDF file: the window refuses input until it ends.
-    void startRun(SheetRequest request);
-    void sheetEnded(const SheetOutcome &outcome);
-    void printRunFinished();
-    // While a run goes on, the window's controls drop input; its other windows do not.
-    void refuseInput(bool refuse);
-    void showProgress();
-    // A box during a run: the progress dialog steps aside while it is open.
-    void messageDuringRun(const MessageRequest &request);
-    // Preview: one sheet in the preview window; else the copies on the printer.
-    void printCommand(bool preview);
-    QAction *addSheetCommand(const char *objectName, const QString &caption, std::function<void()> run,
-                             const QKeySequence &shortcut = {});
-    // The warning for a list file that could not be read or saved; nothing when `reason` is empty.
-    void warnAboutListFile(const QString &what, const QString &path, const QString &reason);
-    // A list file named on the command line: says once that a missing one
-    // will be made, and keeps one that can hold no list from being remembered.
-    void tellAboutGivenFile(const QString &path);
-    // Asks before the list replaces a file that holds something else.
-    bool confirmReplace(const QString &path);
-    // The list is replaced whole when its file changed elsewhere: keep the user's selection.
-    void keepSelectionAcrossReload();
+    // The controls, each in its place: frmmaincontrols.cpp.
+    void buildControls();
     void buildTitleArea();
     void buildCardsTab(QWidget *page);
     void buildBuzzwordsTab(QWidget *page);
     void buildAboutTab(QWidget *page);
     void setFocusOrder();
-    int listIndex() const;
-    // Twips on the window to pixels.
-    QRect pixels(int left, int top, int width, int height) const;
+    QRect pixels(const QRect &twips) const;
     void place(QWidget *control, int left, int top, int width, int height);
+    // Places on a tab count from the tab control's corner, tab strip included.
+    void placeOnPage(QWidget *page);
+    QAction *addSheetCommand(const char *objectName, const QString &caption, void (frmMain::*command)(),
+                             const QKeySequence &shortcut = {});
+
+    void wireSessions();
+    // The copies on the printer, or one sheet in the preview window.
+    void printCopies();
+    void previewSheet();
+    // While a run goes on, the window's controls drop input; its other windows do not.
+    void runStarted();
+    void runEnded();
+    void showProgress();
+    bool dropOnList(QEvent *event);
+    int listIndex() const;
 
     Dialogs &m_dialogs;
-    BuzzwordList m_buzzwords;
-    ListDocument m_document{m_buzzwords};
-    QString m_savingTo;            // the location the last save went to, as the user sees it
-    QString m_selectedBeforeReload;
-    int m_selectedOccurrence = -1;
+    // Children too, so that what they start (a run) is found among the window's own.
+    ListSession m_list{this};
+    SheetSession m_sheets{m_list, this};
     WidgetWindow m_window{*this};
     QPointer<Preview> m_preview;
     QPointer<QWidget> m_lastCard; // the card window opened last: the next opens a step on
     QPointer<PlayTogetherWindow> m_playTogether;
     QHostAddress m_gameAddress;
-    CardDealer m_dealer; // while a run of a game's paper cards is set up
     QMenu *m_sheetMenu = nullptr;
-    QAction *m_savePdf = nullptr;
-    QString m_pdfFolder; // where the last PDF was saved
-    QString m_unusableLocation; // a location given at start that can hold no list: not remembered
-    std::chrono::milliseconds m_serviceTimeout;
-    QPointer<SheetRun> m_run;          // the run going on, if any
     QPointer<PrintProgress> m_progress;
     QTimer m_progressDelay;
-    QList<QPointer<QWidget>> m_refusing; // the controls a run disabled
-    QPointer<QWidget> m_focusBeforeRun;
-    bool m_pausedShown = false;        // the run told the user its queue is paused
-    bool m_closeAfterRun = false;      // the user closed the window during a run
-    bool m_savingPdf = false;          // the run goes into a PDF file
+    InputRefusal m_refusal;
+    bool m_closeAfterRun = false; // the user closed the window during a run
+    bool m_closing = false;       // the list session has agreed: the next close is for real
+    bool m_inCloseEvent = false;
 
     QTabWidget *SSTab1 = nullptr;
     QLineEdit *txtHeader = nullptr;
@@ -195,4 +150,5 @@ private:
     QAction *mnuPlay = nullptr;
     QAction *mnuPlayTogether = nullptr;
     QAction *mnuOpenList = nullptr;
+    QAction *m_savePdf = nullptr;
 };

@@ -94,15 +94,17 @@ void PlayWindow::dealNewCard()
 {
     if (RefuseShortList(m_list, m_dialogs, this))
         return;
-    if (m_card->anyMarked()) {
-        MessageRequest question{tr("Quibbleton Bingo"), tr("Deal a new card?\nThe marks on this card will be lost."),
-                                {}, MessageRequest::Icon::Question, MessageRequest::Buttons::YesNo,
-                                MessageRequest::Answer::No};
-        question.over = this;
-        if (m_dialogs.message(question) != MessageRequest::Answer::Yes)
-            return;
+    if (!m_card->anyMarked()) {
+        deal();
+        return;
     }
-    deal();
+    Question question{tr("Quibbleton Bingo"), tr("Deal a new card?\nThe marks on this card will be lost."), {},
+                      Question::Icon::Question, Question::Buttons::YesNo, Question::Answer::No};
+    question.over = this;
+    m_dialogs.message(question, [window = QPointer(this)](Question::Answer answer) {
+        if (window && answer == Question::Answer::Yes)
+            window->deal();
+    });
 }
 
 void PlayWindow::linesChanged(int added)

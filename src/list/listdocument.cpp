@@ -254,6 +254,11 @@ std::optional<ListDocument::SaveResult> ListDocument::beginSave(const QString &p
     return std::nullopt;
 }
 
+void ListDocument::allowReplace(const QString &path)
+{
+    m_replaceConfirmed = absoluteListPath(path);
+}
+
 void ListDocument::endSave()
 {
     m_saving = false;

@@ -76,6 +76,8 @@ public:
     // saves as soon as it may, then emits saveFinished. A save asked for while
     // one waits joins it (the edits made meanwhile are written too).
     SaveResult saveWhenFree(const QString &path, const ConfirmReplace &confirmReplace);
+    // The user agreed that the list replaces the file at `path`: the next save does not ask.
+    void allowReplace(const QString &path);
     bool isWaitingToSave() const { return m_waiting != nullptr; }
     // A waiting save waits for a copy of this program that holds the lock.
     bool isWaitingForAnotherCopy() const;

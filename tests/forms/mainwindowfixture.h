@@ -5,6 +5,7 @@
 #include "forms/frmmain.h"
 #include "scripteddialogs.h"
 #include "support/filebytes.h"
+#include "support/testworld.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,35 +15,9 @@
 #include <QtTest>
 #include <memory>
 
-class MainWindowFixture
+class MainWindowFixture : public TestWorld
 {
 public:
-    MainWindowFixture()
-    {
-        QCoreApplication::setOrganizationName(QStringLiteral("Quibbleton"));
-        QCoreApplication::setApplicationName(QStringLiteral("Quibbleton"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("config")));
-        qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
-        // The list file's lock lives in the runtime folder; a private one keeps tests apart.
-        QDir().mkdir(dir.filePath(QStringLiteral("runtime")));
-        QFile::setPermissions(dir.filePath(QStringLiteral("runtime")),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", dir.filePath(QStringLiteral("runtime")).toLocal8Bit());
-    }
-
-    // As if a path had been remembered by an earlier run.
-    void storePath(const QString &path)
-    {
-        QSettings settings;
-        settings.setValue(QStringLiteral("Config/Buzzword Path"), path);
-    }
-
-    QString storedPath() const
-    {
-        QSettings settings;
-        return settings.value(QStringLiteral("Config/Buzzword Path"), QStringLiteral("<none>")).toString();
-    }
-
     QString listPath() const { return dir.filePath(QStringLiteral("Buzzwords.txt")); }
 
     void writeList(const QByteArray &bytes) const { QVERIFY(writeBytes(listPath(), bytes)); }
@@ -94,7 +69,6 @@ public:
         return widget;
     }
 
-    QTemporaryDir dir;
     ScriptedDialogs dialogs;
     std::unique_ptr<frmMain> window;
 };

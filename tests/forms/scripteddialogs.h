@@ -10,27 +10,27 @@
 class ScriptedDialogs : public Dialogs
 {
 public:
-    MessageRequest::Answer message(const MessageRequest &request) override
+    // Answered at once, before the call returns.
+    void message(const MessageRequest &request, Answered answered = {}) override
     {
         messages.append(request);
         if (onMessage)
             onMessage(request);
-        if (!answers.isEmpty())
-            return answers.takeFirst();
-        return request.buttons == MessageRequest::Buttons::YesNo ? MessageRequest::Answer::No
-                                                                 : MessageRequest::Answer::Ok;
+        const MessageRequest::Answer answer = !answers.isEmpty() ? answers.takeFirst() : request.escapeAnswer();
+        if (answered)
+            answered(answer);
     }
 
-    std::optional<QString> chooseFile(const FileRequest &request) override
+    void chooseFile(const FileRequest &request, Chosen chosen) override
     {
         fileRequests.append(request);
-        return files.isEmpty() ? std::nullopt : files.takeFirst();
+        chosen(files.isEmpty() ? std::nullopt : files.takeFirst());
     }
 
-    std::optional<QString> chooseSaveFile(const FileRequest &request) override
+    void chooseSaveFile(const FileRequest &request, Chosen chosen) override
     {
         saveRequests.append(request);
-        return saveFiles.isEmpty() ? std::nullopt : saveFiles.takeFirst();
+        chosen(saveFiles.isEmpty() ? std::nullopt : saveFiles.takeFirst());
     }
 
     QList<MessageRequest> messages;

@@ -536,10 +536,14 @@ void tst_frmMain::unwritableSettingsToldAtClose()
         QVERIFY(writeBytes(settingsFolder, "not a folder"));
     }
     QString seen;
-    if (realBox)
+    if (realBox) {
+        // The box opens over the window, which closes once it is answered.
         clickInNextBox(QMessageBox::Ok, &seen);
-    QVERIFY(window.close());
-    QVERIFY(!window.isVisible());
+        QVERIFY(!window.close());
+    } else {
+        QVERIFY(window.close());
+    }
+    QTRY_VERIFY(!window.isVisible());
     if (!realBox) {
         QCOMPARE(f.dialogs.messages.size(), 1);
         seen = f.dialogs.messages.first().text + u' ' + f.dialogs.messages.first().detail;
@@ -568,11 +572,13 @@ void tst_frmMain::closeQuestionWithTheRealBox()
     auto *txtAdd = window.findChild<QLineEdit *>(u"txtAdd"_s);
     QTest::keyClicks(txtAdd, u"unsaved"_s);
     QTest::keyClick(txtAdd, Qt::Key_Return);
-    QVERIFY2(seen.contains(u"could not be saved"_s), qPrintable(seen));
+    QTRY_VERIFY2(seen.contains(u"could not be saved"_s), qPrintable(seen));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
 
     clickInNextBox(QMessageBox::Cancel, &seen);
     QVERIFY(!window.close());
-    QVERIFY2(seen.endsWith(u"Close anyway? The change will be lost."_s), qPrintable(seen));
+    QTRY_VERIFY2(seen.endsWith(u"Close anyway? The change will be lost."_s), qPrintable(seen));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
     QVERIFY(window.isVisible());
     QVERIFY(window.buzzwordList().entries().contains(u"unsaved"_s));
 
@@ -594,10 +600,11 @@ void tst_frmMain::closeQuestionWithTheRealBox()
     auto *againAdd = again.findChild<QLineEdit *>(u"txtAdd"_s);
     QTest::keyClicks(againAdd, u"lost"_s);
     QTest::keyClick(againAdd, Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
     clickInNextBox(QMessageBox::Close, &seen);
-    QVERIFY(again.close());
+    QVERIFY(!again.close()); // not before the answer
+    QTRY_VERIFY(!again.isVisible());
     QVERIFY(seen.contains(u"Close anyway?"_s));
-    QVERIFY(!again.isVisible());
     QCOMPARE(f.fileBytes(path), QByteArray("kept\r\nunsaved\r\n"));
 }
 

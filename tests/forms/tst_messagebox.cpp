@@ -57,10 +57,12 @@ void tst_MessageBox::titleFitsAndTheMouseAnswers()
     MessageRequest request{title, text, {}, MessageRequest::Icon::Exclamation};
     if (yesNo)
         request.buttons = MessageRequest::Buttons::YesNo;
-    const MessageRequest::Answer answer = dialogs.message(request);
+    std::optional<MessageRequest::Answer> answer;
+    dialogs.message(request, [&answer](MessageRequest::Answer given) { answer = given; });
 
+    QTRY_VERIFY(answer.has_value());
     QCOMPARE(shownTitle, title);
-    QCOMPARE(answer, yesNo ? MessageRequest::Answer::Yes : MessageRequest::Answer::Ok);
+    QCOMPARE(*answer, yesNo ? MessageRequest::Answer::Yes : MessageRequest::Answer::Ok);
     // Title bars set their text in bold, beside at least an icon and a close
     // and a minimise button about as wide as the bar is high.
     QFont bold = QApplication::font();

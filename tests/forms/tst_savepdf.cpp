@@ -88,7 +88,7 @@ int shownSheet(const PrintProgress &progress)
 class RealBoxes : public QtDialogs
 {
 public:
-    std::optional<QString> chooseSaveFile(const FileRequest &) override { return chosen; }
+    void chooseSaveFile(const FileRequest &, Chosen answered) override { answered(chosen); }
     QString chosen;
 };
 
@@ -331,11 +331,11 @@ void tst_SavePdf::refusalAnsweredInTheRealBox()
 
     MessageBoxClicker clicker(QMessageBox::Ok);
     QTest::keyClick(f.window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(clicker.clicked);
+    QTRY_VERIFY(clicker.clicked);
     QCOMPARE(clicker.title, u"Save as PDF"_s);
     QVERIFY2(clicker.text.contains(u"is the buzzword list"_s), qPrintable(clicker.text));
     QCOMPARE(f.fileBytes(), list);
-    QVERIFY(!QApplication::activeModalWidget());
+    QTRY_VERIFY(!QApplication::activeModalWidget());
     f.window.reset(); // before the boxes it uses
 }
 
@@ -433,13 +433,13 @@ void tst_SavePdf::fullDiskIsOneBoxWithTheReason()
     MessageBoxClicker clicker(QMessageBox::Ok);
     QTest::keyClick(f.window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(f.waitForRunEnd());
-    QVERIFY(clicker.clicked);
+    QTRY_VERIFY(clicker.clicked);
     QCOMPARE(clicker.title, u"Quibbleton"_s);
     QCOMPARE(clicker.text, u"Error"_s);
     QVERIFY2(clicker.detail.contains(boxes.chosen), qPrintable(clicker.detail));
     QVERIFY2(clicker.detail.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(clicker.detail));
     QTest::qWait(300); // a second box would show now
-    QVERIFY(!QApplication::activeModalWidget());
+    QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(f.fileBytes(boxes.chosen), EarlierPdf);
     QCOMPARE(folder.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList{u"cards.pdf"_s});
     f.window.reset(); // before the boxes it uses
