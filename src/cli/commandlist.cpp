@@ -2,9 +2,9 @@
 #include "cli/commandline.h"
 
 #include "cards/headcount.h"
+#include "files/bytefilename.h"
 #include "list/buzzwordfile.h"
 #include "list/buzzwordlist.h"
-#include "list/bytefilename.h"
 #include "list/listfilecheck.h"
 #include "list/listlocation.h"
 

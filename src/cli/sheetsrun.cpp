@@ -1,10 +1,10 @@
 #include "cli/sheetsrun.h"
 
+#include "files/filefailure.h"
 #include "output/pdfdestination.h"
 #include "cli/commandline.h"
 #include "cli/commandlist.h"
 #include "list/buzzwordlist.h"
-#include "list/filefailure.h"
 #include "list/textkind.h"
 #include "output/pdfsheets.h"
 #include "output/sheetpaper.h"

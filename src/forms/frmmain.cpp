@@ -23,7 +23,7 @@
 #include "list/buzzwordpath.h"
 #include "list/chooserfolder.h"
 #include "list/enteredtext.h"
-#include "list/filefailure.h"
+#include "files/filefailure.h"
 #include "list/listlocation.h"
 #include "list/typedpath.h"
 #include "run/sheetrun.h"
