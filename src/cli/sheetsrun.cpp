@@ -208,7 +208,7 @@ int makeSheets(const CommandLine &command)
     BuzzwordList list;
     list.ReplaceAll(named.entries);
 
-    const SheetContent content{command.header, command.footer, list, cardRandom()};
+    const SheetContent content{command.header, command.footer, list.entries(), cardRandom()};
     if (command.action == CommandLine::Action::Print)
         return printSheets(command, content);
     const QPageSize paper = command.paper.isValid() ? command.paper : paperForSheets();

@@ -974,7 +974,7 @@ private:
 
 SheetContent frmMain::sheetContent() const
 {
-    return {txtHeader->text(), txtFooter->text(), m_buzzwords, cardRandom(), m_dealer};
+    return {txtHeader->text(), txtFooter->text(), m_buzzwords.entries(), cardRandom(), m_dealer};
 }
 
 void frmMain::PrintCards(PrintTarget target)

@@ -15,7 +15,7 @@ class HeadcountText
 
 bool RefuseShortList(const BuzzwordList &list, Dialogs &dialogs, QWidget *over)
 {
-    const int phrases = UsableBuzzwordCount(list);
+    const int phrases = UsableBuzzwordCount(list.entries());
     if (phrases >= MinimumBuzzwords)
         return false;
     const QString title = HeadcountText::tr("Insufficient Buzzword Headcount");
