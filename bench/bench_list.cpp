@@ -246,7 +246,7 @@ void BM_FillOneCard(benchmark::State &state)
     CardWords words;
     CardRandom random(20261212);
     for (auto _ : state) {
-        FillCard(words, list, random);
+        FillCard(words, list.entries(), random);
         benchmark::DoNotOptimize(words);
     }
     if (words[25].isEmpty())

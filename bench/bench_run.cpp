@@ -62,7 +62,7 @@ struct Content
             entries.append(u"Synergy %1"_s.arg(i));
         list.ReplaceAll(entries);
     }
-    SheetContent content() const { return {u"Quibbleton"_s, u"Quarterly all-hands"_s, list, cardRandom()}; }
+    SheetContent content() const { return {u"Quibbleton"_s, u"Quarterly all-hands"_s, list.entries(), cardRandom()}; }
     BuzzwordList list{QLocale(QLocale::English)};
 };
 

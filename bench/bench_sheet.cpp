@@ -122,7 +122,7 @@ public:
     }
     SheetContent content() const
     {
-        return {u"Quibbleton"_s, u"Quarterly all-hands"_s, list, cardRandom()};
+        return {u"Quibbleton"_s, u"Quarterly all-hands"_s, list.entries(), cardRandom()};
     }
     void print(SheetTarget &target) const
     {
@@ -256,7 +256,7 @@ void BM_CardLogicBreakingNow(benchmark::State &state)
     CallRecorder surface;
     for (auto _ : state) {
         CardRandom random(1);
-        const CardPhrases phrases(host.list); // once a run, as a target does
+        const CardPhrases phrases(host.list.entries()); // once a run, as a target does
         cardLogic(host, PdfSheets, surface, [&](CardWords &words) { FillCard(words, phrases, random); },
                   [](const QString &text, DrawSurface &on) { return FitSquareText(text, on); });
     }

@@ -1,10 +1,9 @@
 #include "cards/cardphrases.h"
 #include "cards/cardwords.h"
-#include "list/buzzwordlist.h"
 
 #include <QHash>
 
-CardPhrases::CardPhrases(const BuzzwordList &list) : m_entries(list.entries())
+CardPhrases::CardPhrases(const QStringList &entries) : m_entries(entries)
 {
     QHash<QString, int> numbers;
     numbers.reserve(m_entries.size() + 1);
@@ -25,9 +24,9 @@ CardPhrases::CardPhrases(const BuzzwordList &list) : m_entries(list.entries())
     m_phraseCount = int(numbers.size());
 }
 
-bool CardPhrases::isOf(const BuzzwordList &list) const
+bool CardPhrases::isOf(const QStringList &entries) const
 {
-    // The list's entries are shared with these until the list changes them.
-    return m_entries.size() == list.entries().size()
-           && (m_entries.isEmpty() || m_entries.constData() == list.entries().constData());
+    // Copies of a list share its entries until one of them is changed.
+    return m_entries.size() == entries.size()
+           && (m_entries.isEmpty() || m_entries.constData() == entries.constData());
 }

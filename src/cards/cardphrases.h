@@ -7,12 +7,10 @@
 #include <QList>
 #include <QStringList>
 
-class BuzzwordList;
-
 class CardPhrases
 {
 public:
-    explicit CardPhrases(const BuzzwordList &list);
+    explicit CardPhrases(const QStringList &entries);
 
     // The entries as they were when these were worked out.
     const QStringList &entries() const { return m_entries; }
@@ -21,8 +19,9 @@ public:
     int phraseCount() const { return m_phraseCount; }
     // The phrase of the hidden centre text, which entries may show too.
     int centrePhrase() const { return m_centrePhrase; }
-    // Were these worked out from the list as it is now?
-    bool isOf(const BuzzwordList &list) const;
+    // Were these worked out from these very entries (a copy of them, not
+    // changed since)?
+    bool isOf(const QStringList &entries) const;
 
 private:
     QStringList m_entries;

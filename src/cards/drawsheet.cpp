@@ -3,7 +3,6 @@
 #include "cards/cardwords.h"
 #include "cards/fillcard.h"
 #include "cards/squarefit.h"
-#include "list/buzzwordlist.h"
 #include "cards/drawsurface.h"
 
 #include <algorithm>
@@ -84,7 +83,7 @@ QString drawSheet(SheetTarget &target, const SheetContent &content)
 {
     try {
         const SheetLayout layout = target.begin(content.header);
-        drawSheet(target.surface(), layout, target.squareLayouts(), content, target.cardPhrases(content.buzzwords));
+        drawSheet(target.surface(), layout, target.squareLayouts(), content, target.cardPhrases(content.phrases));
         target.end();
         return {};
     } catch (const SurfaceError &error) {

@@ -1,6 +1,5 @@
 #include "cards/fillcard.h"
 #include "cards/cardphrases.h"
-#include "list/buzzwordlist.h"
 
 #include <vector>
 
@@ -89,11 +88,10 @@ void FillCard(CardWords &words, const CardPhrases &phrases, CardRandom &random)
         });
 }
 
-void FillCard(CardWords &words, const BuzzwordList &list, CardRandom &random)
+void FillCard(CardWords &words, const QStringList &entries, CardRandom &random)
 {
     // One card: only the entries drawn are looked at, however long the list.
     words.clear();
-    const QStringList &entries = list.entries();
     QStringList onCard; // the phrases on the card so far, as drawn
     fill(
         int(entries.size()), random,

@@ -2,9 +2,10 @@
 // Card filling: 24 different entries drawn at random around the fixed centre.
 
 #include "cards/cardwords.h"
+
+#include <QStringList>
 #include <random>
 
-class BuzzwordList;
 class CardPhrases;
 
 // The program's one random generator, seeded once from the system's entropy source.
@@ -18,5 +19,5 @@ CardRandom &cardRandom();
 // centre. When no entry is acceptable the fill stops and the remaining
 // positions stay empty.
 void FillCard(CardWords &words, const CardPhrases &phrases, CardRandom &random = cardRandom());
-// The same for one card: only the entries drawn are looked at.
-void FillCard(CardWords &words, const BuzzwordList &list, CardRandom &random = cardRandom());
+// The same for one card from a list's entries: only the entries drawn are looked at.
+void FillCard(CardWords &words, const QStringList &entries, CardRandom &random = cardRandom());

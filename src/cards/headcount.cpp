@@ -1,14 +1,13 @@
 #include "cards/headcount.h"
 #include "cards/cardwords.h"
-#include "list/buzzwordlist.h"
 
 #include <QSet>
 
-int UsableBuzzwordCount(const BuzzwordList &list, int enough)
+int UsableBuzzwordCount(const QStringList &entries, int enough)
 {
     const QString centre = DrawnKey(QString::fromLatin1(CentreText));
     QSet<QString> different;
-    for (const QString &entry : list.entries()) {
+    for (const QString &entry : entries) {
         if (!ShowsOnCard(entry))
             continue;
         QString key = DrawnKey(entry);

@@ -5,9 +5,10 @@
 // (" Synergy " beside "Synergy" too), a blank line or "Bite Me" count as
 // entries of the list but can never fill a square of their own.
 
-class BuzzwordList;
+#include <QStringList>
 
 inline constexpr int MinimumBuzzwords = 24;
 
-// The number of such texts, counted up to `enough` at most (counting stops there).
-int UsableBuzzwordCount(const BuzzwordList &list, int enough = MinimumBuzzwords);
+// The number of such texts among a list's entries, counted up to `enough` at
+// most (counting stops there).
+int UsableBuzzwordCount(const QStringList &entries, int enough = MinimumBuzzwords);

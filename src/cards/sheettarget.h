@@ -29,11 +29,11 @@ public:
 
     // Square texts fitted on this target, kept while it draws its run of sheets.
     SquareLayoutCache &squareLayouts() { return m_squareLayouts; }
-    // The list's phrases as cards see them, worked out again only when the list has changed.
-    const CardPhrases &cardPhrases(const BuzzwordList &list)
+    // The phrases as cards see them, worked out again only for other entries.
+    const CardPhrases &cardPhrases(const QStringList &entries)
     {
-        if (!m_cardPhrases || !m_cardPhrases->isOf(list))
-            m_cardPhrases.emplace(list);
+        if (!m_cardPhrases || !m_cardPhrases->isOf(entries))
+            m_cardPhrases.emplace(entries);
         return *m_cardPhrases;
     }
 

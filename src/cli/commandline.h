@@ -5,7 +5,7 @@
 // --print make sheets without a window; --host serves a game without one;
 // --help and --version only answer.
 
-#include "list/bytefilename.h"
+#include "files/bytefilename.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>

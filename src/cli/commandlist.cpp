@@ -2,9 +2,9 @@
 #include "cli/commandline.h"
 
 #include "cards/headcount.h"
+#include "files/bytefilename.h"
 #include "list/buzzwordfile.h"
 #include "list/buzzwordlist.h"
-#include "list/bytefilename.h"
 #include "list/listfilecheck.h"
 #include "list/listlocation.h"
 
@@ -90,7 +90,7 @@ std::variant<CommandList, int> readCommandList(
     }
     BuzzwordList list;
     list.ReplaceAll(read.entries);
-    if (const int phrases = UsableBuzzwordCount(list); phrases < MinimumBuzzwords)
+    if (const int phrases = UsableBuzzwordCount(list.entries()); phrases < MinimumBuzzwords)
         return failed(CommandLine::tr("%1: %n different phrases; a card needs %2", nullptr, phrases).arg(shownList).arg(MinimumBuzzwords));
 
     return CommandList{list.entries(), listPath, shownList, std::move(listByBytes)};

@@ -3,7 +3,7 @@
 // window uses; read, checked and counted the same way for sheets and for a
 // hosted game. What goes wrong is said on standard error, one line each.
 
-#include "list/bytefilename.h"
+#include "files/bytefilename.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,10 +1,10 @@
 #include "cli/sheetsrun.h"
 
+#include "files/filefailure.h"
 #include "output/pdfdestination.h"
 #include "cli/commandline.h"
 #include "cli/commandlist.h"
 #include "list/buzzwordlist.h"
-#include "list/filefailure.h"
 #include "list/textkind.h"
 #include "output/pdfsheets.h"
 #include "output/sheetpaper.h"
@@ -207,7 +207,7 @@ int makeSheets(const CommandLine &command)
     BuzzwordList list;
     list.ReplaceAll(named.entries);
 
-    const SheetContent content{command.header, command.footer, list, cardRandom()};
+    const SheetContent content{command.header, command.footer, list.entries(), cardRandom()};
     if (command.action == CommandLine::Action::Print)
         return printSheets(command, content);
     const QPageSize paper = command.paper.isValid() ? command.paper : paperForSheets();

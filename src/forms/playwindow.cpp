@@ -8,6 +8,7 @@
 #include "forms/playplacement.h"
 #include "forms/shortlistrefusal.h"
 #include "forms/windowaccessible.h"
+#include "list/buzzwordlist.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -85,7 +86,7 @@ void PlayWindow::placeOnScreen()
 void PlayWindow::deal()
 {
     CardWords words;
-    FillCard(words, m_list);
+    FillCard(words, m_list.entries());
     m_card->deal(words);
     m_banner->hide();
 }

@@ -3,18 +3,15 @@
 #include "game/playertoken.h"
 
 #include "cards/headcount.h"
-#include "list/buzzwordlist.h"
 
 #include <algorithm>
 
 std::variant<BingoGame, ShortPhraseList> BingoGame::Deal(const QStringList &phrases, CardRandom &random)
 {
-    BuzzwordList snapshot;
-    snapshot.ReplaceAll(phrases);
-    const int usable = UsableBuzzwordCount(snapshot);
+    const int usable = UsableBuzzwordCount(phrases);
     if (usable < MinimumBuzzwords)
         return ShortPhraseList{usable};
-    return BingoGame(CardPhrases(snapshot), random);
+    return BingoGame(CardPhrases(phrases), random);
 }
 
 BingoGame::BingoGame(CardPhrases phrases, CardRandom &random) : m_phrases(std::move(phrases)), m_random(&random)

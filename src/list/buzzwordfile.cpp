@@ -1,7 +1,7 @@
 #include "list/buzzwordfile.h"
-#include "list/filefailure.h"
+#include "files/filefailure.h"
+#include "files/prefault.h"
 #include "list/listfilecheck.h"
-#include "list/prefault.h"
 #include "list/savejournal.h"
 #include "list/textkind.h"
 

@@ -16,8 +16,8 @@
 // merges. While the program runs, a change made elsewhere is read in and
 // shown, with the edits not yet saved still on top.
 
+#include "files/fileidentity.h"
 #include "list/buzzwordfile.h"
-#include "list/fileidentity.h"
 #include "list/listfileread.h"
 
 #include <QFileSystemWatcher>

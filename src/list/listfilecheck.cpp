@@ -1,7 +1,7 @@
 #include "list/listfilecheck.h"
 
+#include "files/filefailure.h"
 #include "list/buzzwordfile.h"
-#include "list/filefailure.h"
 #include "list/textkind.h"
 
 #include <QCoreApplication>

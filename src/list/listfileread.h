@@ -4,8 +4,8 @@
 // written to while it is read is read again, so what comes back is one
 // version of the file, never half of two.
 
+#include "files/fileidentity.h"
 #include "list/buzzwordfile.h"
-#include "list/fileidentity.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "list/savejournal.h"
 
-#include "list/filefailure.h"
+#include "files/filefailure.h"
 #include "list/listlock.h"
 
 #include <QDir>

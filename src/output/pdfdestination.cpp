@@ -1,6 +1,6 @@
 #include "output/pdfdestination.h"
 
-#include "list/filefailure.h"
+#include "files/filefailure.h"
 
 #include <QCoreApplication>
 #include <QDir>

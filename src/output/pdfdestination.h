@@ -7,7 +7,7 @@
 // such as /dev/null, which a save by rename would replace by a file).
 // Replacing an existing PDF file is allowed.
 
-#include "list/bytefilename.h"
+#include "files/bytefilename.h"
 
 #include <QString>
 

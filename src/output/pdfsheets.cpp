@@ -4,8 +4,8 @@
 #include "output/pdfdestination.h"
 #include "cards/drawsheet.h"
 #include "output/pdfsurface.h"
-#include "list/bytenamedsave.h"
-#include "list/filefailure.h"
+#include "files/bytenamedsave.h"
+#include "files/filefailure.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -7,7 +7,7 @@
 
 #include "cards/sheetcontent.h"
 #include "cards/sheettarget.h"
-#include "list/bytefilename.h"
+#include "files/bytefilename.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -2,7 +2,7 @@
 
 #include "list/chooserfolder.h"
 #include "list/enteredtext.h"
-#include "list/filefailure.h"
+#include "files/filefailure.h"
 #include "list/listlocation.h"
 
 #include <QDir>

@@ -22,7 +22,7 @@ void SheetSession::setCopies(const QString &typed)
 
 SheetContent SheetSession::content() const
 {
-    return {m_header, m_footer, m_list.list(), cardRandom(), m_dealer};
+    return {m_header, m_footer, m_list.list().entries(), cardRandom(), m_dealer};
 }
 
 bool SheetSession::refuseShortList(QObject *over)

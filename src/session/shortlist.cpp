@@ -15,7 +15,7 @@ class HeadcountText
 
 QList<Question> shortListRefusal(const BuzzwordList &list)
 {
-    const int phrases = UsableBuzzwordCount(list);
+    const int phrases = UsableBuzzwordCount(list.entries());
     if (phrases >= MinimumBuzzwords)
         return {};
     const QString title = HeadcountText::tr("Insufficient Buzzword Headcount");

@@ -20,6 +20,15 @@ QList<RecordedCall> ofKind(const QList<RecordedCall> &calls, RecordedCall::Kind 
     return result;
 }
 
+// The texts of a sheet's squares: its prints after the header and footer.
+QStringList squareTexts(const QList<RecordedCall> &page)
+{
+    QStringList texts;
+    for (const RecordedCall &call : ofKind(page, RecordedCall::Print).mid(2))
+        texts.append(call.text);
+    return texts;
+}
+
 } // namespace
 
 class tst_DrawSheet : public QObject
@@ -37,6 +46,7 @@ private slots:
     void noPrinterShowsError();
     void unfillableListStillEnds();
     void dealtCardsCarryTheirLabelOutsideTheGrid();
+    void cardsFromThePhrasesTaken();
 };
 
 void tst_DrawSheet::margins_data()
@@ -288,6 +298,35 @@ void tst_DrawSheet::dealtCardsCarryTheirLabelOutsideTheGrid()
     QCOMPARE(squares[3].size(), 24);
     for (const QString &text : std::as_const(squares[3]))
         QVERIFY2(text.startsWith(u'w'), qPrintable(text)); // from the list
+}
+
+// A sheet's cards come from the phrases its content was given, as the list
+// was then: the list read again afterwards changes none of them. Content
+// taken after the change, drawn on the same target, has the new phrases: the
+// target works its card phrases out again rather than keep the old ones.
+void tst_DrawSheet::cardsFromThePhrasesTaken()
+{
+    TestHost host;
+    host.fillList(30);
+    const QStringList asked = host.list.entries();
+    const SheetContent content = host.content();
+    QStringList readAgain;
+    for (int i = 1; i <= 30; ++i)
+        readAgain.append(u"r%1"_s.arg(i, 2, 10, QLatin1Char('0')));
+    host.list.ReplaceAll(readAgain);
+
+    PageTarget printer([&host] { return host.openPrinter(); });
+    QCOMPARE(drawSheet(printer, content), QString());
+    QCOMPARE(drawSheet(printer, host.content()), QString());
+    QCOMPARE(host.printedPages.size(), 2);
+    const QStringList first = squareTexts(host.printedPages.at(0));
+    const QStringList second = squareTexts(host.printedPages.at(1));
+    QCOMPARE(first.size(), 4 * 24);
+    QCOMPARE(second.size(), 4 * 24);
+    for (const QString &text : first)
+        QVERIFY2(asked.contains(text), qPrintable(text));
+    for (const QString &text : second)
+        QVERIFY2(readAgain.contains(text), qPrintable(text));
 }
 
 QTEST_MAIN(tst_DrawSheet)

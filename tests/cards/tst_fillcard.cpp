@@ -66,7 +66,7 @@ void tst_FillCard::twentyFourTextsEachOnce()
     CardWords words;
     QSet<QString> arrangements;
     for (int card = 0; card < 20; ++card) {
-        FillCard(words, list, random);
+        FillCard(words, list.entries(), random);
         QStringList texts = cardTexts(words);
         arrangements.insert(texts.join(u'|'));
         QCOMPARE(texts.takeAt(CentrePosition - 1), QString::fromLatin1(CentreText));
@@ -85,7 +85,7 @@ void tst_FillCard::repeatsNeverTwiceOnACard()
     CardRandom random(2);
     CardWords words;
     for (int card = 0; card < 500; ++card) {
-        FillCard(words, list, random);
+        FillCard(words, list.entries(), random);
         const QStringList texts = cardTexts(words);
         QCOMPARE(QSet<QString>(texts.begin(), texts.end()).size(), CardPositions);
     }
@@ -103,7 +103,7 @@ void tst_FillCard::blankTextsNeverAndBiteMeOnlyBeforeCentre()
     CardWords words;
     int biteMeSeen = 0;
     for (int card = 0; card < 2000; ++card) {
-        FillCard(words, list, random);
+        FillCard(words, list.entries(), random);
         for (int p = 1; p <= CardPositions; ++p) {
             QVERIFY2(ShowsOnCard(words[p]), qPrintable(u"card %1: \"%2\" at %3"_s.arg(card).arg(words[p]).arg(p)));
             if (DrawnKey(words[p]) == QLatin1StringView(CentreText) && p != CentrePosition) {
@@ -136,7 +136,7 @@ void tst_FillCard::samePhraseAsDrawnNeverTwice()
         entries << same;
     entries << QString() << u"\u200B"_s << u" Bite  Me"_s;
     list.ReplaceAll(entries);
-    const CardPhrases phrases(list);
+    const CardPhrases phrases(list.entries());
     CardRandom random(8);
     CardWords words;
     QSet<QString> seen;
@@ -144,7 +144,7 @@ void tst_FillCard::samePhraseAsDrawnNeverTwice()
         if (phrasesOnce)
             FillCard(words, phrases, random);
         else
-            FillCard(words, list, random);
+            FillCard(words, list.entries(), random);
         for (int p = CentrePosition + 1; p <= CardPositions; ++p)
             QVERIFY2(words[p] != u" Bite  Me"_s, qPrintable(u"Bite Me again at %1"_s.arg(p)));
         for (int p = 1; p <= CardPositions; ++p)
@@ -167,17 +167,17 @@ void tst_FillCard::phrasesFollowTheList()
 {
     BuzzwordList list(QLocale::c());
     list.ReplaceAll(numbered(24));
-    const CardPhrases before(list);
-    QVERIFY(before.isOf(list));
+    const CardPhrases before(list.entries());
+    QVERIFY(before.isOf(list.entries()));
     list.AddItem(u"w001 "_s);
-    QVERIFY(!before.isOf(list));
-    const CardPhrases after(list);
-    QVERIFY(after.isOf(list));
+    QVERIFY(!before.isOf(list.entries()));
+    const CardPhrases after(list.entries());
+    QVERIFY(after.isOf(list.entries()));
     QCOMPARE(after.phraseOf(int(list.entries().indexOf(u"w001 "_s))), after.phraseOf(int(list.entries().indexOf(u"w001"_s))));
     list.RemoveItem(0);
-    QVERIFY(!after.isOf(list));
+    QVERIFY(!after.isOf(list.entries()));
     list.ReplaceAll(numbered(24));
-    QVERIFY(!after.isOf(list));
+    QVERIFY(!after.isOf(list.entries()));
 }
 
 void tst_FillCard::caseMakesDifferentTexts()
@@ -188,7 +188,7 @@ void tst_FillCard::caseMakesDifferentTexts()
     list.ReplaceAll(entries);
     CardRandom random(4);
     CardWords words;
-    FillCard(words, list, random);
+    FillCard(words, list.entries(), random);
     const QStringList texts = cardTexts(words);
     QVERIFY(texts.contains(u"Synergy"_s));
     QVERIFY(texts.contains(u"synergy"_s));
@@ -207,7 +207,7 @@ void tst_FillCard::everyEntryEquallyLikely()
     CardWords words;
     QHash<QString, int> seen;
     for (int card = 0; card < cards; ++card) {
-        FillCard(words, list, random);
+        FillCard(words, list.entries(), random);
         for (int p = 1; p <= CardPositions; ++p)
             ++seen[words[p]];
     }
@@ -254,7 +254,7 @@ void tst_FillCard::tooFewUsableTextsEndWithEmpties()
     CardRandom random(6);
     CardWords words;
     for (int card = 0; card < 50; ++card) {
-        FillCard(words, list, random);
+        FillCard(words, list.entries(), random);
         // Filled positions come first; once one stays empty every later one does.
         int filled = 0;
         int p = 1;
@@ -275,8 +275,8 @@ void tst_FillCard::eachFillStartsEmpty()
     tiny.ReplaceAll({u"only"_s});
     CardRandom random(7);
     CardWords words;
-    FillCard(words, full, random);
-    FillCard(words, tiny, random);
+    FillCard(words, full.entries(), random);
+    FillCard(words, tiny.entries(), random);
     QCOMPARE(words[1], u"only"_s);
     for (int p = 2; p <= CardPositions; ++p)
         QCOMPARE(words[p], QString());

@@ -95,7 +95,7 @@ void tst_VisiblePhrase::headcount()
     QFETCH(int, phrases);
     BuzzwordList list(QLocale::c());
     list.ReplaceAll(entries);
-    QCOMPARE(UsableBuzzwordCount(list), phrases);
+    QCOMPARE(UsableBuzzwordCount(list.entries()), phrases);
 }
 
 QTEST_GUILESS_MAIN(tst_VisiblePhrase)

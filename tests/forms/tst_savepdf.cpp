@@ -115,6 +115,7 @@ private slots:
     void menuOfGenerateHardcopy_data();
     void menuOfGenerateHardcopy();
     void savesOnePageACopy();
+    void listReadAgainMidSaveChangesNoSheet();
     void previewFromTheMenu();
     void shortListIsRefused();
     void cancelWritesNothing();
@@ -209,6 +210,45 @@ void tst_SavePdf::savesOnePageACopy()
     QCOMPARE(f.dialogs.saveRequests.size(), 2);
     QCOMPARE(f.dialogs.saveRequests.last().presetPath, f.dir.filePath(u"out/Quibbleton cards.pdf"_s));
     QCOMPARE(readPdfWords(f.dir.filePath(u"again.pdf"_s)).size(), 3);
+}
+
+// The list read again from its file part-way through a save (another copy
+// of the program saved it) changes no sheet: every card of every page holds
+// the phrases the list had when the save was asked for.
+void tst_SavePdf::listReadAgainMidSaveChangesNoSheet()
+{
+    MainWindowFixture f;
+    startWith(f, 30, 3);
+    f.find<QLineEdit>("txtHeader")->setText(u"Retro"_s);
+    f.find<QLineEdit>("txtFooter")->setText(u"Sprint42"_s);
+    const QStringList asked = f.window->buzzwordList().entries();
+    QStringList readAgain;
+    for (int i = 1; i <= 30; ++i)
+        readAgain.append(u"Other%1"_s.arg(i, 2, 10, QLatin1Char('0')));
+    const QString saved = f.dir.filePath(u"asked.pdf"_s);
+    f.dialogs.saveFiles = {saved};
+    f.window->SaveSheetsAsPdf();
+    auto *run = f.window->findChild<SheetRun *>();
+    QVERIFY2(run, "no run of sheets started");
+    // After the first sheet, before the second is drawn.
+    connect(run, &SheetRun::sheetEnded, this, [&] { f.window->buzzwordList().ReplaceAll(readAgain); },
+            Qt::SingleShotConnection);
+    QVERIFY(f.waitForRunEnd());
+    QCOMPARE(f.window->buzzwordList().entries(), readAgain);
+    QCOMPARE(f.dialogs.messages.size(), 0);
+
+    QString error;
+    const QList<PdfPage> pages = readPdfWords(saved, &error);
+    QVERIFY2(pages.size() == 3, qPrintable(u"%1 pages %2"_s.arg(pages.size()).arg(error)));
+    for (const PdfPage &page : pages) {
+        const SheetCheck check = checkSheet(page, QRectF(QPointF(0, 0), page.size), u"Retro"_s, u"Sprint42"_s);
+        QVERIFY2(check.failure.isEmpty(), qPrintable(check.failure));
+        for (const QStringList &card : check.cards) {
+            QCOMPARE(card.size(), 24);
+            for (const QString &word : card)
+                QVERIFY2(asked.contains(word), qPrintable(word));
+        }
+    }
 }
 
 void tst_SavePdf::previewFromTheMenu()

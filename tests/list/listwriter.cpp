@@ -8,9 +8,9 @@
 //                                      "went around the lock" when it had to
 //   listwriter finish                  finishes saves of this user a kill cut short
 //   listwriter mkdir FOLDER
+#include "files/filefailure.h"
 #include "list/buzzwordfile.h"
 #include "list/buzzwordlist.h"
-#include "list/filefailure.h"
 #include "list/listdocument.h"
 #include "list/savejournal.h"
 

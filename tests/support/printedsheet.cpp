@@ -144,7 +144,7 @@ QList<CardWords> cardsDrawnWith(const BuzzwordList &list, CardRandom random)
     QList<CardWords> cards;
     CardWords words;
     for (int card = 0; card < CardsAcross * CardsDown; ++card) {
-        FillCard(words, list, random);
+        FillCard(words, list.entries(), random);
         cards.append(words);
     }
     return cards;

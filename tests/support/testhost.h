@@ -17,7 +17,7 @@ public:
     TestHost();
     virtual ~TestHost();
 
-    SheetContent content() const { return {header, footer, list, generator, dealer}; }
+    SheetContent content() const { return {header, footer, list.entries(), generator, dealer}; }
     // The page for the next sheet: a recording printer page unless overridden.
     virtual std::unique_ptr<PrinterPage> openPrinter();
     // One sheet on the printer, its error (if any) added to `errors`.

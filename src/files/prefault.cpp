@@ -1,4 +1,4 @@
-#include "list/prefault.h"
+#include "files/prefault.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "list/filefailure.h"
+#include "files/filefailure.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "list/fileidentity.h"
+#include "files/fileidentity.h"
 
 #include <QFile>
 

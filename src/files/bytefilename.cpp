@@ -1,4 +1,4 @@
-#include "list/bytefilename.h"
+#include "files/bytefilename.h"
 
 #include <QFile>
 

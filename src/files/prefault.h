@@ -2,10 +2,10 @@
 // Memory about to be filled, made ready in one go. The first write to each
 // page of fresh memory costs a trap into the kernel; on virtual machines that
 // trap is dear (about 11 µs a page here, against about 1.3 µs a page when the
-// kernel is asked to ready a whole block at once). Reading a long list fills
-// about 1,250 fresh pages, so the memory a long read will fill is readied up
-// front. Nothing here changes what memory holds: at worst it readies pages
-// that are then not used.
+// kernel is asked to ready a whole block at once). A long read fills many
+// fresh pages (a long list of phrases about 1,250), so the memory it will
+// fill is readied up front. Nothing here changes what memory holds: at worst
+// it readies pages that are then not used.
 
 #include <cstddef>
 

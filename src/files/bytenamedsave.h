@@ -6,7 +6,7 @@
 // held open from the start: the rename goes into the folder the file was
 // written in, whatever its name leads to by then.
 
-#include "list/bytefilename.h"
+#include "files/bytefilename.h"
 
 class ByteNamedSave
 {

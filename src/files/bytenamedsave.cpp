@@ -1,4 +1,4 @@
-#include "list/bytenamedsave.h"
+#include "files/bytenamedsave.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -1,7 +1,7 @@
 // File names as bytes: which names Qt's text reaches, how a name is shown
 // (valid UTF-8 as it is, each other byte escaped), and that command-line
 // text keeps every byte of a name, also one Qt's text would change.
-#include "list/bytefilename.h"
+#include "files/bytefilename.h"
 
 #include <QtTest>
 

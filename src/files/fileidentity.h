@@ -12,7 +12,7 @@ struct FileIdentity
     enum class Kind {
         Missing, // nothing at the path (or its folder is gone)
         Regular, // an ordinary file
-        Other,   // a folder, device, pipe or socket: never read or written as a list
+        Other,   // a folder, device, pipe or socket: nothing to read or save whole
         Unknown, // the path could not be looked at (permission denied and the like)
     };
     Kind kind = Kind::Missing;
