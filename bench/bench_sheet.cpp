@@ -68,7 +68,6 @@ public:
     {
         calls.push_back({Call::Picture, x, y, w, h, {}, picture, Font()});
     }
-    void EndDoc() override {}
     std::vector<Call> calls;
 
 protected:
@@ -148,7 +147,7 @@ QPageLayout letterPage()
                        QPageLayout::Millimeter);
 }
 
-void replay(const std::vector<Call> &calls, DrawSurface &page)
+void replay(const std::vector<Call> &calls, PrinterPage &page)
 {
     SurfaceFont font;
     for (const Call &call : calls) {

@@ -72,7 +72,6 @@ public:
     void SetDrawStyle(int) override {}
     void Line(double, double, double, double, int) override {}
     void PaintPicture(Picture, double, double, double, double) override {}
-    void EndDoc() override {}
 
 private:
     double m_scale;

@@ -177,10 +177,6 @@ Try &apos;%1 --help&apos; for more information.
         <translation>Blatt %1 von %2</translation>
     </message>
     <message>
-        <source>Quibbleton sheet %1 of %2</source>
-        <translation>Quibbleton-Blatt %1 von %2</translation>
-    </message>
-    <message>
         <source>the printer %1 is paused; the sheets wait in its queue until it is resumed</source>
         <translation>der Drucker %1 ist angehalten; die Blätter warten in seiner Warteschlange, bis er fortgesetzt wird</translation>
     </message>
@@ -555,6 +551,121 @@ die Karte erst recht nicht!</translation>
     </message>
 </context>
 <context>
+    <name>ListSession</name>
+    <message>
+        <source>The buzzword list could not be saved to %1.</source>
+        <translation>Die Buzzword-Liste konnte nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Quibbleton</source>
+        <translation>Quibbleton</translation>
+    </message>
+    <message>
+        <source>No buzzword file!
+Click the &apos;Buzzwords&apos; tab to add buzzwords.</source>
+        <translation>Keine Buzzword-Datei!
+Klicken Sie auf den Reiter „Buzzwords“, um Buzzwords einzupflegen.</translation>
+    </message>
+    <message>
+        <source>The buzzword list could not be read from %1.</source>
+        <translation>Die Buzzword-Liste konnte nicht aus %1 gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist yet.
+It will be made when you add the first buzzword.</source>
+        <translation>%1 gibt es noch nicht.
+Die Datei wird angelegt, sobald Sie das erste Buzzword einpflegen.</translation>
+    </message>
+    <message>
+        <source>The buzzword list cannot be kept at %1.</source>
+        <translation>Die Buzzword-Liste kann nicht in %1 liegen.</translation>
+    </message>
+    <message>
+        <source>its contents cannot be read</source>
+        <translation>ihr Inhalt kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The list location %1 will not be remembered for the next start.</source>
+        <translation>Der Speicherort der Liste %1 wird für den nächsten Start nicht gemerkt.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written (%2).</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>Another copy of Quibbleton is saving the list.</source>
+        <translation>Eine andere Kopie von Quibbleton speichert gerade die Liste.</translation>
+    </message>
+    <message>
+        <source>The list is saved within a few seconds, once another program is done with it.</source>
+        <translation>Die Liste wird in wenigen Sekunden gespeichert, sobald ein anderes Programm damit fertig ist.</translation>
+    </message>
+    <message>
+        <source>The change to the buzzword list in %1 was not saved. Close anyway? The change will be lost.</source>
+        <translation>Die Änderung an der Buzzword-Liste in %1 wurde nicht gespeichert. Trotzdem schließen? Die Änderung geht verloren.</translation>
+    </message>
+    <message>
+        <source>No file is set for the buzzword list, so this change is not saved.</source>
+        <translation>Für die Buzzword-Liste ist keine Datei festgelegt, daher wird diese Änderung nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 was kept as it is, so this change is not saved there.</source>
+        <translation>%1 wurde belassen, wie es ist; diese Änderung wird dort also nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Replace its contents with this list?</source>
+        <translation>%1 gibt es schon.
+Den Inhalt durch diese Liste ersetzen?</translation>
+    </message>
+    <message>
+        <source>Buzzword file location</source>
+        <translation>Speicherort der Buzzword-Datei</translation>
+    </message>
+    <message>
+        <source>Quibbleton Files (buzzword.txt)</source>
+        <translation>Quibbleton-Dateien (buzzword.txt)</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Please choose another file.</source>
+        <translation>Bitte wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>Open list</source>
+        <translation>Liste öffnen</translation>
+    </message>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The buzzword list is still being saved. Open the other list once it is saved.</source>
+        <translation>Die Buzzword-Liste wird noch gespeichert. Öffnen Sie die andere Liste, sobald das erledigt ist.</translation>
+    </message>
+    <message>
+        <source>Re-engineer</source>
+        <translation>Neu aufstellen</translation>
+    </message>
+    <message>
+        <source>Re-engineering the list will remove all buzzwords!
+Are you sure?</source>
+        <translation>Wer die Liste neu aufstellt, setzt alle Buzzwords frei!
+Sind Sie sicher?</translation>
+    </message>
+</context>
+<context>
     <name>PdfDestination</name>
     <message>
         <source>%1 is the buzzword list, so it is not replaced by a PDF file. Choose another name.</source>
@@ -839,6 +950,41 @@ Die Markierungen auf dieser Karte gehen verloren.</translation>
     </message>
 </context>
 <context>
+    <name>SheetSession</name>
+    <message>
+        <source>Quibbleton sheet %1 of %2</source>
+        <translation>Quibbleton-Blatt %1 von %2</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Quibbleton cards.pdf</source>
+        <translation>Quibbleton-Karten.pdf</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Quibbleton</source>
+        <translation>Quibbleton</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>The printer %1 is paused. The sheets wait in its queue until it is resumed.</source>
+        <translation>Der Drucker %1 ist angehalten. Die Blätter warten in seiner Warteschlange, bis er fortgesetzt wird.</translation>
+    </message>
+    <message>
+        <source>The sheets can be saved as a PDF file instead: choose &quot;Save as PDF…&quot; from the menu of &quot;Generate Hardcopy&quot; (right-click it), or press %1.</source>
+        <translation>Die Blätter lassen sich stattdessen als PDF-Datei speichern: Wählen Sie „Als PDF speichern…“ im Menü von „Papierkram erzeugen“ (Rechtsklick darauf) oder drücken Sie %1.</translation>
+    </message>
+</context>
+<context>
     <name>TileArt</name>
     <message>
         <source>The card picture %1 could not be read.</source>
@@ -892,10 +1038,6 @@ Die Markierungen auf dieser Karte gehen verloren.</translation>
     <message>
         <source>About</source>
         <translation>Über</translation>
-    </message>
-    <message>
-        <source>The buzzword list could not be saved to %1.</source>
-        <translation>Die Buzzword-Liste konnte nicht in %1 gespeichert werden.</translation>
     </message>
     <message>
         <source>Quibble, in script lettering</source>
@@ -1054,133 +1196,9 @@ Die Markierungen auf dieser Karte gehen verloren.</translation>
         <translation>Drei Büroangestellte, Kopf und Schultern</translation>
     </message>
     <message>
-        <source>%1 does not exist yet.
-It will be made when you add the first buzzword.</source>
-        <translation>%1 gibt es noch nicht.
-Die Datei wird angelegt, sobald Sie das erste Buzzword einpflegen.</translation>
-    </message>
-    <message>
-        <source>The buzzword list cannot be kept at %1.</source>
-        <translation>Die Buzzword-Liste kann nicht in %1 liegen.</translation>
-    </message>
-    <message>
-        <source>The change to the buzzword list in %1 was not saved. Close anyway? The change will be lost.</source>
-        <translation>Die Änderung an der Buzzword-Liste in %1 wurde nicht gespeichert. Trotzdem schließen? Die Änderung geht verloren.</translation>
-    </message>
-    <message>
-        <source>No buzzword file!
-Click the &apos;Buzzwords&apos; tab to add buzzwords.</source>
-        <translation>Keine Buzzword-Datei!
-Klicken Sie auf den Reiter „Buzzwords“, um Buzzwords einzupflegen.</translation>
-    </message>
-    <message>
-        <source>The buzzword list could not be read from %1.</source>
-        <translation>Die Buzzword-Liste konnte nicht aus %1 gelesen werden.</translation>
-    </message>
-    <message>
-        <source>No file is set for the buzzword list, so this change is not saved.</source>
-        <translation>Für die Buzzword-Liste ist keine Datei festgelegt, daher wird diese Änderung nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Replace its contents with this list?</source>
-        <translation>%1 gibt es schon.
-Den Inhalt durch diese Liste ersetzen?</translation>
-    </message>
-    <message>
-        <source>Buzzword file location</source>
-        <translation>Speicherort der Buzzword-Datei</translation>
-    </message>
-    <message>
-        <source>Quibbleton Files (buzzword.txt)</source>
-        <translation>Quibbleton-Dateien (buzzword.txt)</translation>
-    </message>
-    <message>
-        <source>Text Files (*.txt)</source>
-        <translation>Textdateien (*.txt)</translation>
-    </message>
-    <message>
-        <source>All Files (*)</source>
-        <translation>Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>Please choose another file.</source>
-        <translation>Bitte wählen Sie eine andere Datei.</translation>
-    </message>
-    <message>
-        <source>Open list</source>
-        <translation>Liste öffnen</translation>
-    </message>
-    <message>
-        <source>%1 is not a file.</source>
-        <translation>%1 ist keine Datei.</translation>
-    </message>
-    <message>
-        <source>%1 does not exist.</source>
-        <translation>%1 gibt es nicht.</translation>
-    </message>
-    <message>
-        <source>The buzzword list is still being saved. Open the other list once it is saved.</source>
-        <translation>Die Buzzword-Liste wird noch gespeichert. Öffnen Sie die andere Liste, sobald das erledigt ist.</translation>
-    </message>
-    <message>
-        <source>Re-engineering the list will remove all buzzwords!
-Are you sure?</source>
-        <translation>Wer die Liste neu aufstellt, setzt alle Buzzwords frei!
-Sind Sie sicher?</translation>
-    </message>
-    <message>
-        <source>Quibbleton sheet %1 of %2</source>
-        <translation>Quibbleton-Blatt %1 von %2</translation>
-    </message>
-    <message>
-        <source>The printer %1 is paused. The sheets wait in its queue until it is resumed.</source>
-        <translation>Der Drucker %1 ist angehalten. Die Blätter warten in seiner Warteschlange, bis er fortgesetzt wird.</translation>
-    </message>
-    <message>
-        <source>The sheets can be saved as a PDF file instead: choose &quot;Save as PDF…&quot; from the menu of &quot;Generate Hardcopy&quot; (right-click it), or press %1.</source>
-        <translation>Die Blätter lassen sich stattdessen als PDF-Datei speichern: Wählen Sie „Als PDF speichern…“ im Menü von „Papierkram erzeugen“ (Rechtsklick darauf) oder drücken Sie %1.</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation>Als PDF speichern</translation>
-    </message>
-    <message>
-        <source>Quibbleton cards.pdf</source>
-        <translation>Quibbleton-Karten.pdf</translation>
-    </message>
-    <message>
-        <source>PDF Files (*.pdf)</source>
-        <translation>PDF-Dateien (*.pdf)</translation>
-    </message>
-    <message>
         <source>Preview</source>
         <comment>check box, little room</comment>
         <translation>Vorschau</translation>
-    </message>
-    <message>
-        <source>Another copy of Quibbleton is saving the list.</source>
-        <translation>Eine andere Kopie von Quibbleton speichert gerade die Liste.</translation>
-    </message>
-    <message>
-        <source>The list is saved within a few seconds, once another program is done with it.</source>
-        <translation>Die Liste wird in wenigen Sekunden gespeichert, sobald ein anderes Programm damit fertig ist.</translation>
-    </message>
-    <message>
-        <source>its contents cannot be read</source>
-        <translation>ihr Inhalt kann nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>The list location %1 will not be remembered for the next start.</source>
-        <translation>Der Speicherort der Liste %1 wird für den nächsten Start nicht gemerkt.</translation>
-    </message>
-    <message>
-        <source>The settings file %1 cannot be written (%2).</source>
-        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden (%2).</translation>
     </message>
     <message>
         <source>Play together…</source>

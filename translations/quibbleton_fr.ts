@@ -177,10 +177,6 @@ Saisissez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.
         <translation>feuille %1 sur %2</translation>
     </message>
     <message>
-        <source>Quibbleton sheet %1 of %2</source>
-        <translation>Feuille Quibbleton %1 sur %2</translation>
-    </message>
-    <message>
         <source>the printer %1 is paused; the sheets wait in its queue until it is resumed</source>
         <translation>l&apos;imprimante %1 est en pause&#xa0;; les feuilles attendent dans sa file jusqu&apos;à sa reprise</translation>
     </message>
@@ -557,6 +553,121 @@ jamais en réunion. Pas besoin de carte&#xa0;!</translation>
     </message>
 </context>
 <context>
+    <name>ListSession</name>
+    <message>
+        <source>The buzzword list could not be saved to %1.</source>
+        <translation>La liste de buzzwords n&apos;a pas pu être enregistrée dans %1.</translation>
+    </message>
+    <message>
+        <source>Quibbleton</source>
+        <translation>Quibbleton</translation>
+    </message>
+    <message>
+        <source>No buzzword file!
+Click the &apos;Buzzwords&apos; tab to add buzzwords.</source>
+        <translation>Pas de fichier de buzzwords&#xa0;!
+Cliquez sur l’onglet «&#xa0;Buzzwords&#xa0;» pour en ajouter.</translation>
+    </message>
+    <message>
+        <source>The buzzword list could not be read from %1.</source>
+        <translation>La liste de buzzwords n&apos;a pas pu être lue dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist yet.
+It will be made when you add the first buzzword.</source>
+        <translation>%1 n&apos;existe pas encore.
+Le fichier sera créé dès l&apos;ajout du premier buzzword.</translation>
+    </message>
+    <message>
+        <source>The buzzword list cannot be kept at %1.</source>
+        <translation>La liste de buzzwords ne peut pas être conservée dans %1.</translation>
+    </message>
+    <message>
+        <source>its contents cannot be read</source>
+        <translation>son contenu ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>The list location %1 will not be remembered for the next start.</source>
+        <translation>L’emplacement de la liste %1 ne sera pas retenu pour le prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written (%2).</source>
+        <translation>Le fichier de réglages %1 ne peut pas être écrit (%2).</translation>
+    </message>
+    <message>
+        <source>Another copy of Quibbleton is saving the list.</source>
+        <translation>Une autre copie de Quibbleton est en train d’enregistrer la liste.</translation>
+    </message>
+    <message>
+        <source>The list is saved within a few seconds, once another program is done with it.</source>
+        <translation>La liste sera enregistrée dans quelques secondes, dès qu’un autre programme en aura fini avec elle.</translation>
+    </message>
+    <message>
+        <source>The change to the buzzword list in %1 was not saved. Close anyway? The change will be lost.</source>
+        <translation>La modification de la liste de buzzwords dans %1 n&apos;a pas été enregistrée. Fermer quand même&#xa0;? La modification sera perdue.</translation>
+    </message>
+    <message>
+        <source>No file is set for the buzzword list, so this change is not saved.</source>
+        <translation>Aucun fichier n&apos;est défini pour la liste de buzzwords&#xa0;; cette modification n’est donc pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>%1 was kept as it is, so this change is not saved there.</source>
+        <translation>%1 a été laissé tel quel&#xa0;; cette modification n&apos;y est donc pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Replace its contents with this list?</source>
+        <translation>%1 existe déjà.
+Remplacer son contenu par cette liste&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Buzzword file location</source>
+        <translation>Emplacement du fichier de buzzwords</translation>
+    </message>
+    <message>
+        <source>Quibbleton Files (buzzword.txt)</source>
+        <translation>Fichiers Quibbleton (buzzword.txt)</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Please choose another file.</source>
+        <translation>Veuillez choisir un autre fichier.</translation>
+    </message>
+    <message>
+        <source>Open list</source>
+        <translation>Ouvrir une liste</translation>
+    </message>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 n&apos;est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The buzzword list is still being saved. Open the other list once it is saved.</source>
+        <translation>La liste de buzzwords est encore en cours d’enregistrement. Ouvrez l’autre liste une fois l’enregistrement terminé.</translation>
+    </message>
+    <message>
+        <source>Re-engineer</source>
+        <translation>Restructurer</translation>
+    </message>
+    <message>
+        <source>Re-engineering the list will remove all buzzwords!
+Are you sure?</source>
+        <translation>Restructurer la liste supprimera tous les buzzwords&#xa0;!
+Êtes-vous sûr&#xa0;?</translation>
+    </message>
+</context>
+<context>
     <name>PdfDestination</name>
     <message>
         <source>%1 is the buzzword list, so it is not replaced by a PDF file. Choose another name.</source>
@@ -841,6 +952,41 @@ Les cases cochées de cette carte seront perdues.</translation>
     </message>
 </context>
 <context>
+    <name>SheetSession</name>
+    <message>
+        <source>Quibbleton sheet %1 of %2</source>
+        <translation>Feuille Quibbleton %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>Quibbleton cards.pdf</source>
+        <translation>Cartes Quibbleton.pdf</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Quibbleton</source>
+        <translation>Quibbleton</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>The printer %1 is paused. The sheets wait in its queue until it is resumed.</source>
+        <translation>L&apos;imprimante %1 est en pause. Les feuilles attendent dans sa file jusqu&apos;à sa reprise.</translation>
+    </message>
+    <message>
+        <source>The sheets can be saved as a PDF file instead: choose &quot;Save as PDF…&quot; from the menu of &quot;Generate Hardcopy&quot; (right-click it), or press %1.</source>
+        <translation>Les feuilles peuvent plutôt être enregistrées dans un fichier PDF&#xa0;: choisissez «&#xa0;Enregistrer en PDF…&#xa0;» dans le menu de «&#xa0;Produire la paperasse&#xa0;» (clic droit dessus), ou appuyez sur %1.</translation>
+    </message>
+</context>
+<context>
     <name>TileArt</name>
     <message>
         <source>The card picture %1 could not be read.</source>
@@ -894,10 +1040,6 @@ Les cases cochées de cette carte seront perdues.</translation>
     <message>
         <source>About</source>
         <translation>À propos</translation>
-    </message>
-    <message>
-        <source>The buzzword list could not be saved to %1.</source>
-        <translation>La liste de buzzwords n&apos;a pas pu être enregistrée dans %1.</translation>
     </message>
     <message>
         <source>Quibble, in script lettering</source>
@@ -1056,133 +1198,9 @@ Les cases cochées de cette carte seront perdues.</translation>
         <translation>Trois employés de bureau, en buste</translation>
     </message>
     <message>
-        <source>%1 does not exist yet.
-It will be made when you add the first buzzword.</source>
-        <translation>%1 n&apos;existe pas encore.
-Le fichier sera créé dès l&apos;ajout du premier buzzword.</translation>
-    </message>
-    <message>
-        <source>The buzzword list cannot be kept at %1.</source>
-        <translation>La liste de buzzwords ne peut pas être conservée dans %1.</translation>
-    </message>
-    <message>
-        <source>The change to the buzzword list in %1 was not saved. Close anyway? The change will be lost.</source>
-        <translation>La modification de la liste de buzzwords dans %1 n&apos;a pas été enregistrée. Fermer quand même&#xa0;? La modification sera perdue.</translation>
-    </message>
-    <message>
-        <source>No buzzword file!
-Click the &apos;Buzzwords&apos; tab to add buzzwords.</source>
-        <translation>Pas de fichier de buzzwords&#xa0;!
-Cliquez sur l’onglet «&#xa0;Buzzwords&#xa0;» pour en ajouter.</translation>
-    </message>
-    <message>
-        <source>The buzzword list could not be read from %1.</source>
-        <translation>La liste de buzzwords n&apos;a pas pu être lue dans %1.</translation>
-    </message>
-    <message>
-        <source>No file is set for the buzzword list, so this change is not saved.</source>
-        <translation>Aucun fichier n&apos;est défini pour la liste de buzzwords&#xa0;; cette modification n’est donc pas enregistrée.</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Replace its contents with this list?</source>
-        <translation>%1 existe déjà.
-Remplacer son contenu par cette liste&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Buzzword file location</source>
-        <translation>Emplacement du fichier de buzzwords</translation>
-    </message>
-    <message>
-        <source>Quibbleton Files (buzzword.txt)</source>
-        <translation>Fichiers Quibbleton (buzzword.txt)</translation>
-    </message>
-    <message>
-        <source>Text Files (*.txt)</source>
-        <translation>Fichiers texte (*.txt)</translation>
-    </message>
-    <message>
-        <source>All Files (*)</source>
-        <translation>Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>Please choose another file.</source>
-        <translation>Veuillez choisir un autre fichier.</translation>
-    </message>
-    <message>
-        <source>Open list</source>
-        <translation>Ouvrir une liste</translation>
-    </message>
-    <message>
-        <source>%1 is not a file.</source>
-        <translation>%1 n&apos;est pas un fichier.</translation>
-    </message>
-    <message>
-        <source>%1 does not exist.</source>
-        <translation>%1 n&apos;existe pas.</translation>
-    </message>
-    <message>
-        <source>The buzzword list is still being saved. Open the other list once it is saved.</source>
-        <translation>La liste de buzzwords est encore en cours d’enregistrement. Ouvrez l’autre liste une fois l’enregistrement terminé.</translation>
-    </message>
-    <message>
-        <source>Re-engineering the list will remove all buzzwords!
-Are you sure?</source>
-        <translation>Restructurer la liste supprimera tous les buzzwords&#xa0;!
-Êtes-vous sûr&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Quibbleton sheet %1 of %2</source>
-        <translation>Feuille Quibbleton %1 sur %2</translation>
-    </message>
-    <message>
-        <source>The printer %1 is paused. The sheets wait in its queue until it is resumed.</source>
-        <translation>L&apos;imprimante %1 est en pause. Les feuilles attendent dans sa file jusqu&apos;à sa reprise.</translation>
-    </message>
-    <message>
-        <source>The sheets can be saved as a PDF file instead: choose &quot;Save as PDF…&quot; from the menu of &quot;Generate Hardcopy&quot; (right-click it), or press %1.</source>
-        <translation>Les feuilles peuvent plutôt être enregistrées dans un fichier PDF&#xa0;: choisissez «&#xa0;Enregistrer en PDF…&#xa0;» dans le menu de «&#xa0;Produire la paperasse&#xa0;» (clic droit dessus), ou appuyez sur %1.</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Erreur</translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation>Enregistrer en PDF</translation>
-    </message>
-    <message>
-        <source>Quibbleton cards.pdf</source>
-        <translation>Cartes Quibbleton.pdf</translation>
-    </message>
-    <message>
-        <source>PDF Files (*.pdf)</source>
-        <translation>Fichiers PDF (*.pdf)</translation>
-    </message>
-    <message>
         <source>Preview</source>
         <comment>check box, little room</comment>
         <translation>Aperçu</translation>
-    </message>
-    <message>
-        <source>Another copy of Quibbleton is saving the list.</source>
-        <translation>Une autre copie de Quibbleton est en train d’enregistrer la liste.</translation>
-    </message>
-    <message>
-        <source>The list is saved within a few seconds, once another program is done with it.</source>
-        <translation>La liste sera enregistrée dans quelques secondes, dès qu’un autre programme en aura fini avec elle.</translation>
-    </message>
-    <message>
-        <source>its contents cannot be read</source>
-        <translation>son contenu ne peut pas être lu</translation>
-    </message>
-    <message>
-        <source>The list location %1 will not be remembered for the next start.</source>
-        <translation>L’emplacement de la liste %1 ne sera pas retenu pour le prochain démarrage.</translation>
-    </message>
-    <message>
-        <source>The settings file %1 cannot be written (%2).</source>
-        <translation>Le fichier de réglages %1 ne peut pas être écrit (%2).</translation>
     </message>
     <message>
         <source>Play together…</source>

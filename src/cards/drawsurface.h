@@ -67,15 +67,14 @@ public:
     virtual void Line(double x1, double y1, double x2, double y2, int colour) = 0;
     // The whole picture scaled to fill the rectangle.
     virtual void PaintPicture(Picture picture, double x, double y, double width, double height) = 0;
-
-    // Printer only: ends the document and sends the page.
-    virtual void EndDoc() = 0;
 };
 
 // A page on a printer: one document per page, begun by its first drawing.
 class PrinterPage : public virtual DrawSurface
 {
 public:
+    // The sheet is drawn: ends the page's document, sending a printer's page.
+    virtual void EndDoc() = 0;
     // Cancels an unfinished job, so nothing half drawn is sent.
     virtual void Abort() = 0;
     // Draws everything `factor` times its size (0 < factor <= 1) from the

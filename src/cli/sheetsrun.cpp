@@ -8,7 +8,6 @@
 #include "list/textkind.h"
 #include "output/pdfsheets.h"
 #include "output/sheetpaper.h"
-#include "run/offthread.h"
 #include "run/sheetrun.h"
 #include "session/sheetsession.h"
 
@@ -172,11 +171,9 @@ int runSheetsCommand(const CommandLine &command, int &argc, char **argv, const s
     prepareTextKinds();
     QGuiApplication app(argc, argv);
     applicationMade();
-    const int status = makeSheets(command);
-    // A step that ended with the run may still be ending its thread; one
-    // stuck in the print service is not waited for long.
-    OffThreads::all().waitForAll(std::chrono::seconds(2));
-    return status;
+    // The run has joined its step thread, or left one stuck in the print
+    // service to end alone: nothing is waited for here.
+    return makeSheets(command);
 }
 
 int makeSheets(const CommandLine &command)

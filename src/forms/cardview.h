@@ -59,7 +59,6 @@ private:
         double ScaleWidth() const override { return CardWidth; }
         double ScaleHeight() const override { return CardHeight; }
         void Print(const QString &text) override;
-        void EndDoc() override {}
 
     protected:
         QPainter &painter() override;

@@ -312,7 +312,7 @@ void frmMain::buildAboutTab(QWidget *page)
     place(label(page, "Label4", tr("Version %1").arg(QStringLiteral(QUIBBLETON_VERSION)), 9.75), 960, 840, 1935, 375);
     place(label(page, "Label2", tr("Architected by:"), 12, true), 240, 1320, 1935, 375);
     place(label(page, "Label5", tr("The Q Team"), 9.75), 960, 1800, 1335, 375);
-    place(label(page, "Label6", u"team@quibbleton.invalid"_s, 9.75), 960, 2040, 2055, 255);
+    place(label(page, "Label6", u"team@example.org"_s, 9.75), 960, 2040, 2055, 255);
     place(label(page, "Label9", tr("Inspired by:"), 12, true), 240, 2400, 2055, 375);
     place(label(page, "Label10", tr("Every meeting that"), 9.75), 960, 2760, 1695, 255);
     place(label(page, "Label11", tr("could have been an e-mail"), 9.75), 960, 3000, 2415, 255);

@@ -42,7 +42,6 @@ private:
         explicit Surface(Preview &preview) : m_preview(preview) {}
         double ScaleWidth() const override;
         double ScaleHeight() const override;
-        void EndDoc() override {}
 
     protected:
         QPainter &painter() override;

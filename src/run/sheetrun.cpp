@@ -1,32 +1,30 @@
 #include "run/sheetrun.h"
 
-#include "cards/pagetarget.h"
-#include "output/pdfsheets.h"
-#include "cards/drawsheet.h"
-#include "run/offthread.h"
-#include "output/printersurface.h"
+#include "cards/drawsurface.h"
+#include "run/pdfdocumentdestination.h"
+#include "run/printerdestination.h"
+#include "run/sheetdestination.h"
+#include "run/sheetfailure.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFutureWatcher>
+#include <utility>
 
 namespace {
 
-using PageWatcher = QFutureWatcher<std::unique_ptr<PrinterSurface>>;
-using SendWatcher = QFutureWatcher<void>;
-using WriteWatcher = QFutureWatcher<QString>;
+std::unique_ptr<SheetDestination> destinationOf(SheetRequest request)
+{
+    if (request.pdf)
+        return std::make_unique<PdfDocumentDestination>(std::move(*request.pdf));
+    return std::make_unique<PrinterDestination>(std::move(request.jobName), request.paper);
+}
 
-// A failure of a step off this thread, typed.
+// A step's failure as the outcome words it.
 SheetOutcome::Failure failureOf(const std::exception_ptr &thrown, QString &reason)
 {
     try {
         std::rethrow_exception(thrown);
-    } catch (const NoDefaultPrinter &error) {
-        reason = error.reason();
-        return SheetOutcome::Failure::NoPrinter;
-    } catch (const QueueNotAccepting &error) {
-        reason = error.reason();
-        return SheetOutcome::Failure::QueueRefuses;
+    } catch (const SheetFailure &failure) {
+        reason = failure.reason();
+        return failure.failure();
     } catch (const SurfaceError &error) {
         reason = error.reason();
     } catch (const std::exception &error) {
@@ -38,7 +36,13 @@ SheetOutcome::Failure failureOf(const std::exception_ptr &thrown, QString &reaso
 } // namespace
 
 SheetRun::SheetRun(SheetRequest request, const SheetContent &content, QObject *parent)
-    : QObject(parent), m_request(std::move(request)), m_content(content)
+    : SheetRun(destinationOf(request), request.sheets, content, parent)
+{
+}
+
+SheetRun::SheetRun(std::unique_ptr<SheetDestination> destination, int sheets, const SheetContent &content,
+                   QObject *parent)
+    : QObject(parent), m_destination(std::move(destination)), m_sheets(sheets), m_content(content)
 {
     m_deadline.setSingleShot(true);
     m_deadline.setInterval(PrintServiceDeadline);
@@ -47,12 +51,19 @@ SheetRun::SheetRun(SheetRequest request, const SheetContent &content, QObject *p
 
 SheetRun::~SheetRun()
 {
-    dropStep();
+    // A step left behind stops short where it can: a file is not put in place.
+    if (m_running)
+        m_destination->cancel();
 }
 
 QString SheetRun::notAnswering()
 {
     return tr("The print service is not answering.");
+}
+
+QByteArray SheetRun::takeDocument()
+{
+    return m_destination->takeDocument();
 }
 
 void SheetRun::start()
@@ -62,219 +73,145 @@ void SheetRun::start()
     m_running = true;
     m_cancelled = false;
     m_stopped = false;
+    m_holding = false;
     m_sheet = 0;
-    m_document.clear();
     // Never from inside the caller: it hears of the first sheet once it has returned.
-    QMetaObject::invokeMethod(this, &SheetRun::startSheet, Qt::QueuedConnection);
+    m_betweenSheets = true;
+    goOn();
 }
 
 void SheetRun::cancel()
 {
-    // The sheet in flight ends as it will; the next one never starts. A PDF
-    // file being written is not put in place.
-    if (m_running) {
-        m_cancelled = true;
-        if (m_pdfCancelled)
-            m_pdfCancelled->store(true);
+    // The sheet in flight ends as it will; the next one never starts.
+    if (!m_running || m_cancelled)
+        return;
+    m_cancelled = true;
+    m_destination->cancel();
+    if (m_betweenSheets) {
+        m_holding = false;
+        goOn();
     }
 }
 
-SheetOutcome SheetRun::outcome(SheetOutcome::Kind kind) const
+void SheetRun::hold()
 {
-    SheetOutcome result;
-    result.sheet = m_sheet;
-    result.sheets = m_request.sheets;
-    result.kind = kind;
-    return result;
+    if (m_running)
+        m_holding = true;
+}
+
+void SheetRun::resume()
+{
+    m_holding = false;
+    if (m_running && m_betweenSheets)
+        goOn();
+}
+
+void SheetRun::goOn()
+{
+    if (m_goingOn)
+        return;
+    m_goingOn = true;
+    QMetaObject::invokeMethod(this, &SheetRun::startSheet, Qt::QueuedConnection);
 }
 
 void SheetRun::startSheet()
 {
-    if (!m_running)
+    m_goingOn = false;
+    if (!m_running || m_holding)
         return;
-    if (m_cancelled || m_stopped || m_sheet >= m_request.sheets) {
+    m_betweenSheets = false;
+    if (m_cancelled || m_stopped || m_sheet >= m_sheets) {
         m_running = false;
-        // What was drawn of a document not made whole goes, and a file not
-        // yet in place with it.
-        m_pdf.reset();
-        m_pdfFile.reset();
+        m_destination->end();
         emit finished();
         return;
     }
     ++m_sheet;
-    emit sheetStarted(m_sheet, m_request.sheets);
-    if (m_request.pdf) {
-        drawPdfSheet();
+    emit sheetStarted(m_sheet, m_sheets);
+    try {
+        runStep(m_destination->open(m_sheet, m_sheets), &SheetRun::opened);
+    } catch (...) {
+        failSheet(std::current_exception());
+    }
+}
+
+void SheetRun::runStep(BlockingStep step, void (SheetRun::*next)())
+{
+    if (!step.work) {
+        (this->*next)();
         return;
     }
-    const QString job = m_request.jobName ? m_request.jobName(m_sheet, m_request.sheets) : QString();
-    auto *watcher = new PageWatcher(this);
-    connect(watcher, &PageWatcher::finished, this, &SheetRun::opened);
-    m_step = watcher;
-    watcher->setFuture(runOffThread([job, paper = m_request.paper] { return PrinterSurface::openDefaultPrinter(job, paper); }));
-    m_deadline.start();
+    m_steps.run(std::move(step.work), [this, next](std::exception_ptr thrown) {
+        m_deadline.stop();
+        if (thrown)
+            failSheet(thrown);
+        else
+            (this->*next)();
+    });
+    if (step.waitsForPrintService)
+        m_deadline.start();
 }
 
 void SheetRun::opened()
 {
-    m_deadline.stop();
-    QFuture<std::unique_ptr<PrinterSurface>> future = static_cast<PageWatcher *>(m_step.data())->future();
-    dropStep();
-    std::unique_ptr<PrinterSurface> page;
+    if (m_cancelled) {
+        SheetOutcome cancelled;
+        cancelled.kind = SheetOutcome::Kind::Cancelled;
+        endSheet(cancelled);
+        return;
+    }
     try {
-        page = future.takeResult();
+        m_destination->draw(m_content);
+        runStep(m_destination->send(), &SheetRun::sent);
     } catch (...) {
         failSheet(std::current_exception());
-        return;
     }
-    if (m_cancelled) {
-        endSheet(outcome(SheetOutcome::Kind::Cancelled));
-        return;
-    }
-    const QueueState queue = page->queueState();
-    const QString printer = page->printer().printerName();
-    // The sheet is drawn here, where the list and the generator live; its
-    // finished page comes back at EndDoc and is sent off this thread.
-    std::unique_ptr<PrinterSurface> finished;
-    page->handOverAtEndDoc([&finished](std::unique_ptr<PrinterSurface> done) { finished = std::move(done); });
-    PageTarget target([&page]() -> std::unique_ptr<PrinterPage> { return std::move(page); });
-    if (const QString failure = drawSheet(target, m_content); !failure.isEmpty() || !finished) {
-        SheetOutcome failed = outcome(SheetOutcome::Kind::Failed);
-        failed.failure = SheetOutcome::Failure::SheetFailed;
-        failed.reason = failure;
-        endSheet(std::move(failed));
-        return;
-    }
-    m_sending = outcome(queue.stopped ? SheetOutcome::Kind::Waiting : SheetOutcome::Kind::Sent);
-    m_sending.printer = printer;
-    if (queue.stopped)
-        m_sending.queueMessage = queue.stateMessage;
-    auto *watcher = new SendWatcher(this);
-    connect(watcher, &SendWatcher::finished, this, &SheetRun::sent);
-    m_step = watcher;
-    // The page goes along: should the service stop answering, it finishes alone.
-    watcher->setFuture(runOffThread([page = std::shared_ptr<PrinterSurface>(std::move(finished))] { page->EndDoc(); }));
-    m_deadline.start();
 }
 
 void SheetRun::sent()
 {
-    m_deadline.stop();
-    QFuture<void> future = static_cast<SendWatcher *>(m_step.data())->future();
-    dropStep();
     try {
-        future.waitForFinished();
+        endSheet(m_destination->sent());
     } catch (...) {
         failSheet(std::current_exception());
-        return;
     }
-    endSheet(m_sending);
-}
-
-void SheetRun::failSheet(const std::exception_ptr &thrown)
-{
-    SheetOutcome failed = outcome(SheetOutcome::Kind::Failed);
-    failed.failure = failureOf(thrown, failed.reason);
-    endSheet(std::move(failed));
 }
 
 void SheetRun::deadlinePassed()
 {
-    dropStep();
-    SheetOutcome failed = outcome(SheetOutcome::Kind::Failed);
+    m_steps.drop();
+    SheetOutcome failed;
+    failed.kind = SheetOutcome::Kind::Failed;
     failed.failure = SheetOutcome::Failure::NotAnswering;
     failed.reason = notAnswering();
     endSheet(std::move(failed));
 }
 
-void SheetRun::endSheet(SheetOutcome ended)
+void SheetRun::failSheet(const std::exception_ptr &thrown)
 {
-    // The user stopped the run: a sheet that did not make it is theirs, not a failure.
-    if (m_cancelled && ended.kind == SheetOutcome::Kind::Failed) {
-        ended.kind = SheetOutcome::Kind::Cancelled;
-        ended.failure = SheetOutcome::Failure::None;
-        ended.reason.clear();
-    }
-    emit sheetEnded(ended);
-    // Queued: the listeners have answered for this sheet before the next begins.
-    QMetaObject::invokeMethod(this, &SheetRun::startSheet, Qt::QueuedConnection);
-}
-
-void SheetRun::drawPdfSheet()
-{
-    const PdfOutput &output = *m_request.pdf;
-    if (m_sheet == 1) {
-        m_pdfCancelled = std::make_shared<std::atomic<bool>>(false);
-        if (!output.path.isEmpty()) {
-            // Before a page is drawn: a place the file may not go, or cannot, is known at once.
-            m_pdfFile = std::make_shared<PdfFileWrite>(output.path, output.listInUse);
-            if (const QString failure = m_pdfFile->open(); !failure.isEmpty()) {
-                failPdf(SheetOutcome::Failure::NotSaved, failure);
-                return;
-            }
-        }
-        m_pdf = std::make_unique<PdfSheetsBuilder>(m_content, output.page);
-    }
-    if (const QString failure = m_pdf->addSheet(); !failure.isEmpty()) {
-        failPdf(SheetOutcome::Failure::SheetFailed, failure);
-        return;
-    }
-    if (m_sheet < m_request.sheets) {
-        endSheet(outcome(SheetOutcome::Kind::Sent));
-        return;
-    }
-    QByteArray document;
-    const QString failure = m_pdf->finish(document);
-    m_pdf.reset();
-    if (!failure.isEmpty()) {
-        failPdf(SheetOutcome::Failure::SheetFailed, failure);
-        return;
-    }
-    if (output.path.isEmpty()) {
-        m_document = std::move(document);
-        endSheet(outcome(SheetOutcome::Kind::Sent));
-        return;
-    }
-    // A long document on a slow disk takes a while: written off this thread.
-    auto *watcher = new WriteWatcher(this);
-    connect(watcher, &WriteWatcher::finished, this, &SheetRun::pdfWritten);
-    m_step = watcher;
-    watcher->setFuture(runOffThread([file = m_pdfFile, cancelled = m_pdfCancelled, document = std::move(document)] {
-        return file->put(document, cancelled.get());
-    }));
-}
-
-void SheetRun::pdfWritten()
-{
-    const QString failure = static_cast<WriteWatcher *>(m_step.data())->future().result();
-    dropStep();
-    const bool written = m_pdfFile->written();
-    m_pdfFile.reset();
-    if (!failure.isEmpty()) {
-        failPdf(SheetOutcome::Failure::NotSaved, failure);
-        return;
-    }
-    endSheet(outcome(written ? SheetOutcome::Kind::Sent : SheetOutcome::Kind::Cancelled));
-}
-
-void SheetRun::failPdf(SheetOutcome::Failure failure, const QString &reason)
-{
-    m_stopped = true;
-    SheetOutcome failed = outcome(SheetOutcome::Kind::Failed);
-    failed.failure = failure;
-    // The file's own failures name it already; a document that could not be made does not.
-    const QString &path = m_request.pdf->path;
-    failed.reason = failure == SheetOutcome::Failure::SheetFailed && !path.isEmpty()
-                        ? tr("%1 was not written: %2").arg(QDir::toNativeSeparators(path), reason)
-                        : reason;
+    SheetOutcome failed;
+    failed.kind = SheetOutcome::Kind::Failed;
+    failed.failure = failureOf(thrown, failed.reason);
     endSheet(std::move(failed));
 }
 
-void SheetRun::dropStep()
+void SheetRun::endSheet(SheetOutcome ended)
 {
-    if (m_step) {
-        m_step->disconnect(this);
-        m_step->deleteLater();
-        m_step = nullptr;
+    ended.sheet = m_sheet;
+    ended.sheets = m_sheets;
+    if (ended.kind == SheetOutcome::Kind::Failed) {
+        // The user stopped the run: a sheet that did not make it is theirs, not a failure.
+        if (m_cancelled) {
+            ended.kind = SheetOutcome::Kind::Cancelled;
+            ended.failure = SheetOutcome::Failure::None;
+            ended.reason.clear();
+        }
+        if (m_destination->failureEndsRun())
+            m_stopped = true;
     }
+    m_betweenSheets = true;
+    emit sheetEnded(ended);
+    // Queued: the listeners have returned for this sheet before the next begins.
+    if (!m_holding)
+        goOn();
 }

@@ -1,55 +1,40 @@
 #pragma once
-// One run of sheets on the default printer or into one PDF document: the
-// sheets one after the other, each reported as a SheetOutcome when it ends.
-// Nothing here blocks the thread that runs it: opening the printer and
-// sending a page (which wait for as long as the print service does not
-// answer) go to a thread of their own, and a sheet whose step takes longer
-// than the deadline fails with "The print service is not answering."; the
-// step is left to finish alone.
-//
-// A PDF document gets one sheet drawn a turn of the event loop (the list and
-// the generator live on this thread) and is put in place whole once the last
-// sheet is drawn, by a write on a thread of its own. Until then any earlier
-// file at its place stays as it was: a failure or a cancel leaves it so. A
-// failed sheet ends a PDF run, since the document is lost with it.
+// One run of sheets on the default printer, into one PDF document or to any
+// other SheetDestination: the sheets one after the other, each reported as a
+// SheetOutcome when it ends. Nothing here blocks the thread that runs it:
+// the destination's blocking steps (opening the printer, sending a page,
+// writing the file) go to the run's one step thread, one at a time, and a
+// sheet whose step waits for the print service longer than the deadline
+// fails with "The print service is not answering."; that step is left to
+// end alone, and the next sheet's step begins once it has. A failed sheet
+// ends a PDF run, since the document is lost with it; a printer run goes on.
 //
 // Cancel lets the sheet in flight end (it prints if it can, but never fails
-// in the user's face) and starts no other. The next sheet begins only after
-// the listeners of sheetEnded have returned, so a listener may ask the user
-// something first.
+// in the user's face) and starts no other. The next sheet begins once the
+// listeners of sheetEnded have returned; a listener that asks the user
+// something without waiting for the answer (a box opened with open()) calls
+// hold(), and resume() once answered. Cancel while held ends the run.
 
 #include "cards/sheetcontent.h"
+#include "run/pdfdocumentdestination.h"
 #include "run/sheetoutcome.h"
+#include "run/stepthread.h"
 
 #include <QByteArray>
 #include <QObject>
-#include <QPageLayout>
 #include <QPageSize>
-#include <QPointer>
 #include <QTimer>
 
-#include <atomic>
 #include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <utility>
 
-class PdfFileWrite;
-class PdfSheetsBuilder;
-class PrinterSurface;
-class QFutureWatcherBase;
+class SheetDestination;
+struct BlockingStep;
 
 inline constexpr std::chrono::milliseconds PrintServiceDeadline{15000};
-
-// The sheets as one PDF document instead of print jobs.
-struct PdfOutput
-{
-    QString path;       // empty: kept in memory, for SheetRun::takeDocument()
-    QPageLayout page;   // the paper and margins of every page
-    QString listInUse;  // the list file, never replaced by the document
-};
 
 struct SheetRequest
 {
@@ -65,6 +50,8 @@ class SheetRun : public QObject
     Q_OBJECT
 public:
     SheetRun(SheetRequest request, const SheetContent &content, QObject *parent = nullptr);
+    SheetRun(std::unique_ptr<SheetDestination> destination, int sheets, const SheetContent &content,
+             QObject *parent = nullptr);
     ~SheetRun() override;
 
     // How long one step of a sheet may wait for the print service.
@@ -72,13 +59,18 @@ public:
 
     void start();
     void cancel();
+    // The next sheet waits for resume(): at the end of the sheet in flight,
+    // or now when called by a listener of sheetEnded.
+    void hold();
+    // The next sheet begins; nothing when not held.
+    void resume();
     bool isRunning() const { return m_running; }
-    int sheets() const { return m_request.sheets; }
+    int sheets() const { return m_sheets; }
     // The sheet begun last; 0 before the first.
     int sheetsStarted() const { return m_sheet; }
 
     // A PDF run kept in memory, once it has finished with every sheet sent.
-    QByteArray takeDocument() { return std::exchange(m_document, {}); }
+    QByteArray takeDocument();
 
     static QString notAnswering();
 
@@ -90,31 +82,28 @@ signals:
 
 private:
     void startSheet();
+    // Runs `step` on the step thread, then `next` here; at once when nothing blocks.
+    void runStep(BlockingStep step, void (SheetRun::*next)());
     void opened();
+    void drawn();
     void sent();
     void deadlinePassed();
     void failSheet(const std::exception_ptr &thrown);
     void endSheet(SheetOutcome outcome);
-    SheetOutcome outcome(SheetOutcome::Kind kind) const;
-    // Stops watching the step in flight; it finishes alone.
-    void dropStep();
-    void drawPdfSheet();
-    void pdfWritten();
-    void failPdf(SheetOutcome::Failure failure, const QString &reason);
+    // The next sheet, or the run's end, from the event loop; once.
+    void goOn();
 
-    SheetRequest m_request;
+    std::unique_ptr<SheetDestination> m_destination;
+    int m_sheets = 0;
     SheetContent m_content;
     QTimer m_deadline;
-    QPointer<QFutureWatcherBase> m_step;
-    SheetOutcome m_sending; // what the sheet being sent becomes once sent
     int m_sheet = 0;
     bool m_running = false;
     bool m_cancelled = false;
-    bool m_stopped = false; // a PDF run lost its document: no sheet follows
-
-    std::unique_ptr<PdfSheetsBuilder> m_pdf;
-    std::shared_ptr<PdfFileWrite> m_pdfFile;
-    // Set by cancel: a write in flight then puts nothing in place.
-    std::shared_ptr<std::atomic<bool>> m_pdfCancelled;
-    QByteArray m_document;
+    bool m_stopped = false;       // a failure ended the run: no sheet follows
+    bool m_betweenSheets = false; // a sheet has ended, the next not begun
+    bool m_holding = false;
+    bool m_goingOn = false;       // the next sheet is on its way
+    // Last: its thread is let go before anything else of the run.
+    StepThread m_steps;
 };

@@ -154,8 +154,14 @@ void SheetSession::sheetEnded(const SheetOutcome &outcome)
 void SheetSession::tellDuringRun(const Question &notice)
 {
     // The next sheet waits for the answer.
+    if (m_run)
+        m_run->hold();
     emit runTelling(true);
-    ask(notice, [this](Question::Answer) { emit runTelling(false); });
+    ask(notice, [this, run = m_run](Question::Answer) {
+        emit runTelling(false);
+        if (run)
+            run->resume();
+    });
 }
 
 void SheetSession::finished()

@@ -16,7 +16,7 @@ class MessageBoxClicker : public QObject
 public:
     explicit MessageBoxClicker(QMessageBox::StandardButton button) : m_button(button)
     {
-        // The box runs its own event loop: look from inside it.
+        // Looks for the box from the event loop until it shows.
         connect(&m_look, &QTimer::timeout, this, [this] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box || !box->isVisible() || !box->button(m_button))

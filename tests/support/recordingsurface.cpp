@@ -32,8 +32,3 @@ void RecordingSurface::PaintPicture(Picture picture, double x, double y, double 
     call.picture = picture;
     record(std::move(call));
 }
-
-void RecordingSurface::EndDoc()
-{
-    record(RecordedCall(RecordedCall::EndDoc));
-}

@@ -40,7 +40,6 @@ public:
     void SetDrawStyle(int style) override { drawStyle = style; }
     void Line(double x1, double y1, double x2, double y2, int colour) override;
     void PaintPicture(Picture picture, double x, double y, double width, double height) override;
-    void EndDoc() override;
 
     void setScale(double width, double height) { m_width = width; m_height = height; }
     // The n-th drawing call from now (1 = the next one) throws SurfaceError.
@@ -67,6 +66,7 @@ public:
     RecordingPrinter(double width, double height, QList<QList<RecordedCall>> &pages)
         : RecordingSurface(width, height), m_pages(pages) {}
     ~RecordingPrinter() override { m_pages.append(calls); }
+    void EndDoc() override { record(RecordedCall(RecordedCall::EndDoc)); }
     void Abort() override { record(RecordedCall(RecordedCall::Abort)); }
     void SetDrawingScale(double factor) override { drawingScale = factor; }
     double ScaleWidth() const override { return RecordingSurface::ScaleWidth() / drawingScale; }

@@ -84,8 +84,8 @@ Wording expectedWording(const QString &language)
             {u"1 different phrase;"_s, u"2 different phrases;"_s}};
 }
 
-// Runs `answer` on the next modal window of type Dialog once it shows, from
-// inside its own event loop, as a user would meet it.
+// Runs `answer` on the next modal window of type Dialog once it shows, as a
+// user would meet it.
 template<typename Dialog>
 void answerNextModal(QTimer &look, const std::function<void(Dialog *)> &answer)
 {
@@ -209,6 +209,7 @@ void tst_Translations::realMessageBoxButtons()
         QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
     });
     QTest::mouseClick(window.findChild<QPushButton *>(u"btnAll"_s), Qt::LeftButton);
+    QTRY_VERIFY(!QApplication::activeModalWidget()); // answered
     QCOMPARE(title, m_expected.confirmTitle);
     QCOMPARE(yes, m_expected.yes);
     QCOMPARE(no, m_expected.no);
@@ -236,6 +237,7 @@ void tst_Translations::fileChooserTitle()
     auto *path = window.findChild<QLineEdit *>(u"txtPath"_s);
     const QString before = path->text();
     QTest::mouseClick(window.findChild<QPushButton *>(u"btnPath"_s), Qt::LeftButton);
+    QTRY_VERIFY(!QApplication::activeModalWidget()); // answered
     QCOMPARE(title, m_expected.chooserTitle);
     QCOMPARE(cancel, m_expected.chooserCancel);
     QCOMPARE(path->text(), before); // cancelled
