@@ -12,7 +12,7 @@ ListSession::ListSession(QObject *parent) : Asking(parent)
 {
     connect(&m_document, &ListDocument::saveFinished, this, [this](const ListDocument::SaveResult &saved) {
         if (saved.status == ListDocument::SaveResult::Status::Declined && !m_replaceAsked.isEmpty()) {
-            saveTo(m_replaceAsked); // a waiting save met a file to replace: the user says
+            askToReplace(m_replaceAsked); // a waiting save met a file to replace: the user says
             return;
         }
         if (!saved.ok())
@@ -178,13 +178,13 @@ QString ListSession::saveQuietly()
         return false;
     });
     if (saved.status == ListDocument::SaveResult::Status::Declined && !m_replaceAsked.isEmpty()) {
-        saveTo(m_replaceAsked);
+        askToReplace(m_replaceAsked);
         return {};
     }
     return saved.error;
 }
 
-void ListSession::saveTo(const QString &existing)
+void ListSession::askToReplace(const QString &existing)
 {
     const QString declined = tr("%1 was kept as it is, so this change is not saved there.")
                                  .arg(QDir::toNativeSeparators(existing));

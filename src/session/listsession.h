@@ -67,7 +67,8 @@ private:
     void save();
     // The reason a save failed at once, for the caller to tell; empty when saved or waiting.
     QString saveQuietly();
-    void saveTo(const QString &path);
+    // Asks before the list replaces `existing`, a file this program never read; saves on yes.
+    void askToReplace(const QString &existing);
     void warnAboutFile(const QString &what, const QString &path, const QString &reason);
     void askToChoose(FileRequest request);
 

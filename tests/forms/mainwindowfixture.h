@@ -22,15 +22,6 @@ public:
 
     void writeList(const QByteArray &bytes) const { QVERIFY(writeBytes(listPath(), bytes)); }
 
-    // A list file of `count` different entries, "entry 1" and on.
-    static QByteArray numberedList(int count)
-    {
-        QByteArray bytes;
-        for (int i = 1; i <= count; ++i)
-            bytes += "entry " + QByteArray::number(i) + "\r\n";
-        return bytes;
-    }
-
     QByteArray fileBytes(const QString &path = {}) const { return readBytes(path.isEmpty() ? listPath() : path); }
 
     // A returning user's start: the list file's path remembered, the list

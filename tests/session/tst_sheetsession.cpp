@@ -12,16 +12,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-QByteArray numberedList(int count)
-{
-    QByteArray bytes;
-    for (int i = 1; i <= count; ++i)
-        bytes += "entry " + QByteArray::number(i) + "\r\n";
-    return bytes;
-}
-} // namespace
-
 class tst_SheetSession : public QObject
 {
     Q_OBJECT
@@ -62,11 +52,11 @@ void tst_SheetSession::shortListIsRefused_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<bool>("refused");
     QTest::addColumn<QString>("detail");
-    QTest::newRow("24 phrases") << numberedList(24) << false << QString();
-    QTest::newRow("23 phrases") << numberedList(23) << true << u"The list has 23 different phrases"_s;
-    QTest::newRow("24 entries, one a repeat") << numberedList(23) + "entry 1\r\n" << true
+    QTest::newRow("24 phrases") << TestWorld::numberedList(24) << false << QString();
+    QTest::newRow("23 phrases") << TestWorld::numberedList(23) << true << u"The list has 23 different phrases"_s;
+    QTest::newRow("24 entries, one a repeat") << TestWorld::numberedList(23) + "entry 1\r\n" << true
                                              << u"The list has 23 different phrases"_s;
-    QTest::newRow("24 entries, one Bite Me") << numberedList(23) + "Bite Me\r\n" << true
+    QTest::newRow("24 entries, one Bite Me") << TestWorld::numberedList(23) + "Bite Me\r\n" << true
                                             << u"The list has 23 different phrases"_s;
 }
 
@@ -115,7 +105,7 @@ void tst_SheetSession::savingAsPdf()
     QFETCH(bool, written);
     TestWorld world;
     const QString listPath = world.path(u"list.txt"_s);
-    QVERIFY(writeBytes(listPath, numberedList(30)));
+    QVERIFY(writeBytes(listPath, TestWorld::numberedList(30)));
     world.storePath(listPath);
     ListSession list;
     list.start({});
@@ -139,7 +129,7 @@ void tst_SheetSession::savingAsPdf()
     else
         QVERIFY2(texts.contains(told), qPrintable(texts));
     QCOMPARE(readBytes(target).startsWith("%PDF-"), written);
-    QCOMPARE(readBytes(listPath), numberedList(30));
+    QCOMPARE(readBytes(listPath), TestWorld::numberedList(30));
     QVERIFY(!sheets.running());
 }
 

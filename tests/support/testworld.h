@@ -37,6 +37,15 @@ public:
         return settings.value(QStringLiteral("Config/Buzzword Path"), QStringLiteral("<none>")).toString();
     }
 
+    // A list file of `count` different entries, "entry 1" and on.
+    static QByteArray numberedList(int count)
+    {
+        QByteArray bytes;
+        for (int i = 1; i <= count; ++i)
+            bytes += "entry " + QByteArray::number(i) + "\r\n";
+        return bytes;
+    }
+
     QString path(const QString &name) const { return dir.filePath(name); }
 
     QTemporaryDir dir;
