@@ -7,6 +7,7 @@
 #include "list/buzzwordlist.h"
 #include "list/listfilecheck.h"
 #include "list/listlocation.h"
+#include "session/fileproblemtext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,8 +51,8 @@ std::variant<CommandList, int> readCommandList(
         if (!listByBytes.isOpen() && listByBytes.error() == ENOENT)
             return failed(CommandLine::tr("%1: no such list file").arg(shown));
         if (!listByBytes.isOpen()) {
-            const ListFileProblem problem{ListFileProblem::Kind::SystemError, shown, {}, listByBytes.error()};
-            return failed(CommandLine::tr("%1: the list cannot be read: %2").arg(shown, problem.sentence()));
+            const auto problem = ListFileProblem::of(ListFileProblem::Kind::SystemError, shown, listByBytes.error());
+            return failed(CommandLine::tr("%1: the list cannot be read: %2").arg(shown, listProblemText(problem)));
         }
         location = {TypedPath::Full, listByBytes.path()};
     } else {
@@ -70,9 +71,11 @@ std::variant<CommandList, int> readCommandList(
     const QString listPath = location.path;
     const QString shownList = listByBytes.isOpen() ? command.listFile.shown()
                                                    : QDir::toNativeSeparators(command.listFile.isEmpty() ? listPath : command.listFile.text());
-    // The descriptor's path in a message about the list reads as its name.
-    const auto named = [&](QString text) {
-        return listByBytes.isOpen() ? text.replace(listPath, shownList) : text;
+    // A message about the list names it as given, not by its descriptor's path.
+    const auto named = [&](ListFileProblem problem) {
+        if (listByBytes.isOpen() && problem.path == listPath)
+            problem.path = shownList;
+        return listProblemText(problem);
     };
 
     if (beforeReading) {
@@ -86,7 +89,7 @@ std::variant<CommandList, int> readCommandList(
     case BuzzwordFileRead::Missing: return failed(CommandLine::tr("%1: no such list file").arg(shownList));
     case BuzzwordFileRead::CannotOpen:
     case BuzzwordFileRead::NotAList:
-    case BuzzwordFileRead::FailedPartWay: return failed(CommandLine::tr("%1: the list cannot be read: %2").arg(shownList, named(read.error)));
+    case BuzzwordFileRead::FailedPartWay: return failed(CommandLine::tr("%1: the list cannot be read: %2").arg(shownList, named(read.problem)));
     }
     BuzzwordList list;
     list.ReplaceAll(read.entries);

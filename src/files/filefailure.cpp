@@ -49,14 +49,14 @@ QString fileFailureReason(int errorNumber)
     return text;
 }
 
-QString makeFolder(const QString &folder)
+FolderFailure makeFolder(const QString &folder)
 {
     const QString absolute = QDir::cleanPath(QDir(folder).absolutePath());
     struct stat info {};
     if (::stat(QFile::encodeName(absolute).constData(), &info) == 0) {
         if (S_ISDIR(info.st_mode))
             return {};
-        return FileFailureText::tr("%1 is not a folder.").arg(QDir::toNativeSeparators(absolute));
+        return {FolderFailure::Kind::NotAFolder, absolute};
     }
     // Each missing folder from the top down, so the one that fails is named.
     const QStringList parts = absolute.split(u'/', Qt::SkipEmptyParts);
@@ -67,11 +67,9 @@ QString makeFolder(const QString &folder)
         if (::mkdir(name.constData(), 0777) == 0 || errno == EEXIST) {
             if (::stat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode))
                 continue;
-            return FileFailureText::tr("%1 is not a folder.").arg(QDir::toNativeSeparators(path));
+            return {FolderFailure::Kind::NotAFolder, path};
         }
-        const int failure = errno;
-        return FileFailureText::tr("The folder %1 could not be created (%2).")
-            .arg(QDir::toNativeSeparators(path), fileFailureReason(failure));
+        return {FolderFailure::Kind::CannotCreate, path, errno};
     }
     return {};
 }

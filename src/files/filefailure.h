@@ -9,7 +9,16 @@
 // numbers without a plainer wording.
 QString fileFailureReason(int errorNumber);
 
-// Makes `folder` and its missing parents, like mkdir -p. Returns an empty
-// text on success, else a sentence naming the folder that could not be made
-// and why ("The folder … could not be created (permission denied).").
-QString makeFolder(const QString &folder);
+// Why a folder could not be made: the folder on the way that failed, and how.
+struct FolderFailure
+{
+    enum class Kind { None, NotAFolder, CannotCreate };
+    Kind kind = Kind::None;
+    QString path;        // the folder (or what stands in its place) that failed
+    int systemError = 0; // errno, for CannotCreate
+    explicit operator bool() const { return kind != Kind::None; }
+};
+
+// Makes `folder` and its missing parents, like mkdir -p, naming the one that
+// could not be made.
+FolderFailure makeFolder(const QString &folder);

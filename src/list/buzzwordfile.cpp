@@ -1,11 +1,9 @@
 #include "list/buzzwordfile.h"
-#include "files/filefailure.h"
 #include "files/prefault.h"
 #include "list/listfilecheck.h"
 #include "list/savejournal.h"
 #include "list/textkind.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,11 +29,6 @@ namespace {
 constexpr QChar ByteOrderMark(0xFEFF);
 constexpr QByteArrayView Utf8ByteOrderMark("\xef\xbb\xbf");
 
-// The sentences this file words, translated under a context of their own.
-class BuzzwordFileText
-{
-    Q_DECLARE_TR_FUNCTIONS(BuzzwordFile)
-};
 
 // Splits decoded text at CR LF, CR or LF.
 QStringList splitLines(const QString &text)
@@ -170,18 +163,14 @@ BuzzwordFileRead readBuzzwordFile(const QString &path)
     BuzzwordFileRead result;
     if (path.isEmpty())
         return result;
-    const QString shownPath = QDir::toNativeSeparators(path);
     const QByteArray name = QFile::encodeName(path);
-    const auto refuse = [&](BuzzwordFileRead::Status status, const QString &error) {
+    const auto refuse = [&](BuzzwordFileRead::Status status, ListFileProblem problem) {
         result.status = status;
-        result.error = error;
+        result.problem = std::move(problem);
         return result;
     };
     const auto notAList = [&](const struct stat &info) {
-        ListFileProblem problem;
-        problem.kind = listFileKind(info.st_mode, info.st_size);
-        problem.path = path;
-        return refuse(BuzzwordFileRead::NotAList, problem.sentence());
+        return refuse(BuzzwordFileRead::NotAList, ListFileProblem::of(listFileKind(info.st_mode, info.st_size), path));
     };
     const auto isList = [](const struct stat &info) {
         return listFileKind(info.st_mode, info.st_size) == ListFileProblem::Kind::None;
@@ -194,8 +183,7 @@ BuzzwordFileRead readBuzzwordFile(const QString &path)
         const int failure = errno;
         if (failure == ENOENT)
             return result; // Missing
-        return refuse(BuzzwordFileRead::CannotOpen,
-                      BuzzwordFileText::tr("%1 could not be opened (%2).").arg(shownPath, fileFailureReason(failure)));
+        return refuse(BuzzwordFileRead::CannotOpen, ListFileProblem::of(ListFileProblem::Kind::CannotOpen, path, failure));
     }
     if (!isList(info))
         return notAList(info);
@@ -206,8 +194,7 @@ BuzzwordFileRead readBuzzwordFile(const QString &path)
         const int failure = errno;
         if (failure == ENOENT)
             return result;
-        return refuse(BuzzwordFileRead::CannotOpen,
-                      BuzzwordFileText::tr("%1 could not be opened (%2).").arg(shownPath, fileFailureReason(failure)));
+        return refuse(BuzzwordFileRead::CannotOpen, ListFileProblem::of(ListFileProblem::Kind::CannotOpen, path, failure));
     }
     const auto closeFile = qScopeGuard([descriptor] { ::close(descriptor); });
     if (::fstat(descriptor, &info) != 0 || !isList(info))
@@ -225,13 +212,13 @@ BuzzwordFileRead readBuzzwordFile(const QString &path)
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0) {
-            const QString reason = fileFailureReason(errno);
+            const int failure = errno;
             // Keep the complete lines read so far, drop the broken last one.
             const QByteArrayView read(bytes.constData(), got);
             const qsizetype lastBreak = std::max(read.lastIndexOf('\n'), read.lastIndexOf('\r'));
             result.entries = decodeBuzzwords(bytes.left(lastBreak + 1));
             result.status = BuzzwordFileRead::FailedPartWay;
-            result.error = BuzzwordFileText::tr("Reading %1 failed part-way (%2).").arg(shownPath, reason);
+            result.problem = ListFileProblem::of(ListFileProblem::Kind::ReadFailedPartWay, path, failure);
             return result;
         }
         if (count == 0)
@@ -251,7 +238,7 @@ BuzzwordFileRead readBuzzwordFile(const QString &path)
         problem.format = found->format;
         problem.description = found->description;
         problem.path = path;
-        return refuse(BuzzwordFileRead::NotAList, problem.sentence());
+        return refuse(BuzzwordFileRead::NotAList, std::move(problem));
     }
     result.entries = decodeBuzzwords(bytes);
     result.status = BuzzwordFileRead::Read;
@@ -453,68 +440,62 @@ int replaceByRename(const QByteArray &name, const QByteArray &bytes, const struc
 
 } // namespace
 
-QString writeBuzzwordFile(const QString &path, const QStringList &entries)
+ListFileProblem writeBuzzwordFile(const QString &path, const QStringList &entries)
 {
+    using Kind = ListFileProblem::Kind;
     if (path.isEmpty())
-        return BuzzwordFileText::tr("No file is set for the buzzword list.");
-    const QString shownPath = QDir::toNativeSeparators(path);
+        return ListFileProblem::of(Kind::NoPath, path);
     if (QDir::isRelativePath(path))
-        return BuzzwordFileText::tr("%1 is not a full path.").arg(shownPath);
+        return ListFileProblem::of(Kind::NotFullPath, path);
     const QByteArray name = QFile::encodeName(path);
     const QString folder = QFileInfo(path).absolutePath();
-    const QString shownFolder = QDir::toNativeSeparators(folder);
-    const auto because = [](const QString &sentence, const QString &subject, int failure) {
-        return sentence.arg(subject, fileFailureReason(failure));
-    };
 
     struct stat info {};
     const bool exists = ::stat(name.constData(), &info) == 0;
     if (!exists && errno != ENOENT)
-        return because(BuzzwordFileText::tr("%1 could not be written (%2)."), shownPath, errno);
+        return ListFileProblem::of(Kind::CannotWrite, path, errno);
     // Only what could be read back as a list is written over. A file over
     // the read limit stays too: it was never this program's list.
     if (exists) {
-        ListFileProblem problem;
-        problem.kind = listFileKind(info.st_mode, info.st_size);
-        problem.path = path;
-        if (problem)
-            return problem.sentence();
+        if (const auto problem = ListFileProblem::of(listFileKind(info.st_mode, info.st_size), path))
+            return problem;
     }
 
     struct stat folderInfo {};
     if (::stat(QFile::encodeName(folder).constData(), &folderInfo) != 0) {
         if (errno == ENOENT)
-            return BuzzwordFileText::tr("The folder %1 does not exist.").arg(shownFolder);
-        return because(BuzzwordFileText::tr("The folder %1 could not be used (%2)."), shownFolder, errno);
+            return ListFileProblem::of(Kind::MissingFolder, folder);
+        return ListFileProblem::of(Kind::FolderUnusable, folder, errno);
     }
     if (!S_ISDIR(folderInfo.st_mode))
-        return BuzzwordFileText::tr("%1 is not a folder.").arg(shownFolder);
+        return ListFileProblem::of(Kind::NotAFolder, folder);
 
     // A file marked read-only stays as it is, even for a user (root) whom the
     // system would let replace it.
     if (exists && !(info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)))
-        return BuzzwordFileText::tr("%1 is read-only.").arg(shownPath);
+        return ListFileProblem::of(Kind::ReadOnly, path);
 
     const QByteArray bytes = encodeBuzzwords(entries);
     // Each line end grows by a byte when written: a list read just under the
     // limit can come out over it, and could then never be read again.
-    if (bytes.size() > LargestBuzzwordFile)
-        return BuzzwordFileText::tr("The list would take %1 MiB in %2, more than the 64 MiB a buzzword list may have, "
-                  "so it is not saved. Remove some entries.")
-            .arg(QString::number(double(bytes.size()) / (1024 * 1024), 'f', 1), shownPath);
+    if (bytes.size() > LargestBuzzwordFile) {
+        ListFileProblem problem = ListFileProblem::of(Kind::ListTooLarge, path);
+        problem.size = bytes.size();
+        return problem;
+    }
     bool folderWriteProtected = false;
     if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0) {
         const int failure = errno;
         if (!exists)
-            return because(BuzzwordFileText::tr("%1 could not be created (%2)."), shownPath, failure);
+            return ListFileProblem::of(Kind::CannotCreate, path, failure);
         if (failure != EACCES)
-            return because(BuzzwordFileText::tr("%1 could not be written (%2)."), shownPath, failure);
+            return ListFileProblem::of(Kind::CannotWrite, path, failure);
         // The folder is write-protected: the file can only be rewritten in place.
         folderWriteProtected = true;
         if (::access(name.constData(), W_OK) != 0)
-            return because(BuzzwordFileText::tr("%1 could not be written (%2)."), shownPath, errno);
+            return ListFileProblem::of(Kind::CannotWrite, path, errno);
         if (!roomToRewriteInPlace(name, info, bytes.size()))
-            return because(BuzzwordFileText::tr("%1 could not be written (%2)."), shownPath, ENOSPC);
+            return ListFileProblem::of(Kind::CannotWrite, path, ENOSPC);
     }
 
     // The name the list is written under: where its links lead.
@@ -524,16 +505,17 @@ QString writeBuzzwordFile(const QString &path, const QStringList &entries)
         if (!resolved.isEmpty())
             target = QFile::encodeName(resolved);
     }
-    const auto inPlace = [&]() -> QString {
+    const auto inPlace = [&]() -> ListFileProblem {
         if (!roomToRewriteInPlace(target, info, bytes.size()))
-            return because(BuzzwordFileText::tr("%1 could not be written (%2)."), shownPath, ENOSPC);
+            return ListFileProblem::of(Kind::CannotWrite, path, ENOSPC);
         int journalFailure = 0;
         if (const int failure = rewriteInPlace(target, bytes, journalFailure)) {
-            if (journalFailure)
-                return BuzzwordFileText::tr("%1 was not written: a copy of the change could not first be kept in %2 (%3), "
-                                            "and without it a crash could leave the list half written.")
-                    .arg(shownPath, QDir::toNativeSeparators(SaveJournal::folder()), fileFailureReason(journalFailure));
-            return because(BuzzwordFileText::tr("%1 could not be written (%2)."), shownPath, failure);
+            if (journalFailure) {
+                ListFileProblem problem = ListFileProblem::of(Kind::JournalFailed, path, journalFailure);
+                problem.otherPath = SaveJournal::folder();
+                return problem;
+            }
+            return ListFileProblem::of(Kind::CannotWrite, path, failure);
         }
         return {};
     };
@@ -546,7 +528,7 @@ QString writeBuzzwordFile(const QString &path, const QStringList &entries)
         // is kept and written over instead.
         if (attributesLost)
             return inPlace();
-        return because(BuzzwordFileText::tr("%1 could not be written (%2)."), shownPath, failure);
+        return ListFileProblem::of(Kind::CannotWrite, path, failure);
     }
     return {};
 }

@@ -6,6 +6,8 @@
 // own line. A file that starts with a UTF-16 byte-order mark (what
 // spreadsheets save as "Unicode text") is read as UTF-16.
 
+#include "list/listfileproblem.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -25,7 +27,7 @@ struct BuzzwordFileRead
     enum Status { Read, Missing, CannotOpen, NotAList, FailedPartWay };
     Status status = Missing;
     QStringList entries; // what was read, also when reading failed part-way
-    QString error;       // why it failed, for the user
+    ListFileProblem problem; // why it failed
 };
 BuzzwordFileRead readBuzzwordFile(const QString &path);
 
@@ -36,8 +38,8 @@ BuzzwordFileRead readBuzzwordFile(const QString &path);
 // ACLs, the file is rewritten in place instead, a copy of the change kept
 // first in the user's own data folder (savejournal.h). Only a regular file
 // (or none) is written, and never a list over LargestBuzzwordFile, which
-// could not be read back. Returns the reason on failure, an empty text on success.
-QString writeBuzzwordFile(const QString &path, const QStringList &entries);
+// could not be read back. Returns why it failed, or no problem.
+ListFileProblem writeBuzzwordFile(const QString &path, const QStringList &entries);
 
 // Removes what saves killed part-way left beside the list at `path` (their
 // hidden files, see writeBuzzwordFile). Only for a caller holding the list's

@@ -9,11 +9,8 @@
 #include "list/savejournal.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QScopeGuard>
-#include <QThread>
 
 #include <algorithm>
 #include <time.h>
@@ -84,7 +81,7 @@ void ListDocument::record(Edit edit)
     m_pending.push_back(std::move(edit));
 }
 
-QString ListDocument::load(const QString &path, EarlyListRead *early)
+ListFileProblem ListDocument::load(const QString &path, EarlyListRead *early)
 {
     m_pending.clear();
     if (path.isEmpty())
@@ -108,7 +105,7 @@ QString ListDocument::load(const QString &path, EarlyListRead *early)
     // nothing of it, so look now.
     if (FileIdentity::of(absolute) != contents.identity)
         m_settle.start();
-    return contents.error;
+    return contents.problem;
 }
 
 QStringList ListDocument::withPendingEdits(QStringList entries) const
@@ -215,11 +212,10 @@ std::optional<ListDocument::SaveResult> ListDocument::beginSave(const QString &p
 {
     SaveResult result;
     if (path.isEmpty()) {
-        result.error = tr("No file name is set.");
+        result.problem = ListFileProblem::of(ListFileProblem::Kind::NoPath, path);
         return result;
     }
     const QString absolute = absoluteListPath(path);
-    const QString shown = QDir::toNativeSeparators(path);
     // A save of this user's that a kill cut short is finished first.
     SaveJournal::finishInterruptedSaves();
 
@@ -229,7 +225,7 @@ std::optional<ListDocument::SaveResult> ListDocument::beginSave(const QString &p
         absolute == m_followed && m_followedReadWhole && FileIdentity::of(absolute) == m_followedIdentity;
     if (!ownFileUnchanged) {
         if (const ListFileProblem problem = checkListFile(path, ListFileUse::Write)) {
-            result.error = problem.sentence();
+            result.problem = problem;
             return result;
         }
     }
@@ -240,12 +236,12 @@ std::optional<ListDocument::SaveResult> ListDocument::beginSave(const QString &p
     if (absolute != m_followed && m_replaceConfirmed != absolute) {
         const FileIdentity there = FileIdentity::of(absolute);
         if (there.isRegular() && there.size <= LargestListFile && m_seen.value(absolute) != there) {
-            m_saving = true; // the question's event loop may deliver change notices
+            m_saving = true; // change notices wait until the answer is in
             const bool agreed = confirmReplace && confirmReplace(path);
             endSave();
             if (!agreed) {
                 result.status = SaveResult::Status::Declined;
-                result.error = tr("%1 was kept as it is, so this change is not saved there.").arg(shown);
+                result.problem = ListFileProblem::of(ListFileProblem::Kind::KeptAsItIs, path);
                 return result;
             }
             m_replaceConfirmed = absolute;
@@ -275,33 +271,6 @@ qint64 ListDocument::msUntilStill(const QString &absolutePath) const
         return 0;
     const qint64 stillForMs = (wallClockNs() - now.modifiedNs) / 1'000'000;
     return stillForMs >= StillForMs ? 0 : StillForMs - std::max<qint64>(stillForMs, 0);
-}
-
-ListDocument::SaveResult ListDocument::save(const QString &path, const ConfirmReplace &confirmReplace)
-{
-    if (m_waiting) {
-        SaveResult busy;
-        busy.error = tr("The list is still waiting to be saved to %1.").arg(QDir::toNativeSeparators(m_waiting->path));
-        return busy;
-    }
-    if (std::optional<SaveResult> early = beginSave(path, confirmReplace))
-        return *early;
-    m_saving = true;
-    const auto done = qScopeGuard([this] { endSave(); });
-    const QString absolute = absoluteListPath(path);
-    ListLock lock(absolute);
-    QElapsedTimer waited;
-    waited.start();
-    ListLock::State state = lock.tryTake();
-    for (; state == ListLock::State::Busy && waited.elapsed() < ListLock::GiveUpAfterMs; state = lock.tryTake())
-        QThread::msleep(ListLock::RetryEveryMs);
-    // A lock that cannot be had does not stop the save: the save merges.
-    for (qint64 ms = msUntilStill(absolute); ms > 0 && waited.elapsed() < LongestStillWaitMs;
-         ms = msUntilStill(absolute))
-        QThread::msleep(std::size_t(std::min(ms, LongestStillWaitMs - waited.elapsed())));
-    SaveResult result = writeLocked(path, state == ListLock::State::Held);
-    result.lockGoneAround = state == ListLock::State::Busy;
-    return result;
 }
 
 ListDocument::SaveResult ListDocument::saveWhenFree(const QString &path, const ConfirmReplace &confirmReplace)
@@ -388,8 +357,8 @@ ListDocument::SaveResult ListDocument::writeLocked(const QString &path, bool loc
     SaveResult result;
     const QString absolute = absoluteListPath(path);
     const FileIdentity now = FileIdentity::of(absolute);
-    result.error = notAListFile(path, now);
-    if (!result.error.isEmpty())
+    result.problem = notAListFile(path, now);
+    if (result.problem)
         return result;
     if (absolute == m_followed && now.isRegular() && !(m_followedReadWhole && now == m_followedIdentity)) {
         // Changed since this program last read or wrote it: take in the other
@@ -400,7 +369,7 @@ ListDocument::SaveResult ListDocument::writeLocked(const QString &path, bool loc
             result.merged = true;
         } else if (contents.status != BuzzwordFileRead::Missing) {
             // Never write over what could not be read: it would be lost.
-            result.error = contents.error;
+            result.problem = contents.problem;
             return result;
         }
     }
@@ -409,8 +378,8 @@ ListDocument::SaveResult ListDocument::writeLocked(const QString &path, bool loc
     // the lock, where no other copy's save can be under way.
     if (lockHeld)
         removeLeftoverSaves(absolute);
-    result.error = writeBuzzwordFile(path, m_list.entries());
-    if (!result.error.isEmpty())
+    result.problem = writeBuzzwordFile(path, m_list.entries());
+    if (result.problem)
         return result;
     remember(absolute, FileIdentity::of(absolute), true);
     m_pending.clear();

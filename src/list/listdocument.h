@@ -47,10 +47,10 @@ public:
     explicit ListDocument(BuzzwordList &list, QObject *parent = nullptr);
 
     // Replaces the list by the file's entries and follows the file from then on.
-    // A missing file leaves the list as it is and is no error; the reason is
+    // A missing file leaves the list as it is and is no problem; the problem is
     // returned when the file exists but could not be read (whole). What
     // `early` read and put in order is taken instead when it read this file.
-    QString load(const QString &path, EarlyListRead *early = nullptr);
+    ListFileProblem load(const QString &path, EarlyListRead *early = nullptr);
 
     // Asked before the list replaces an existing file this program neither read
     // nor wrote; true lets the save go ahead.
@@ -61,20 +61,17 @@ public:
         // Waiting: the save goes on in the background; saveFinished tells how it ended.
         enum class Status { Saved, Failed, Declined, Waiting };
         Status status = Status::Failed;
-        QString error;        // why it failed, for the user
+        ListFileProblem problem; // why it failed (KeptAsItIs when Declined)
         bool merged = false;  // the file had changed: it was read again and the list now shows the result
         bool lockGoneAround = false; // the lock was still held by someone after the wait: saved without it
         bool ok() const { return status == Status::Saved; }
     };
-    // Writes the list to `path`, merging with what another program wrote there.
-    // On failure or refusal the edits stay pending for the next save. Waits
-    // for another copy's save and for a file being written, blocking: for
-    // tools without a window.
-    SaveResult save(const QString &path, const ConfirmReplace &confirmReplace);
-    // The same without blocking the caller's thread: when another copy holds
-    // the lock or the file is still being written, returns Waiting at once and
-    // saves as soon as it may, then emits saveFinished. A save asked for while
-    // one waits joins it (the edits made meanwhile are written too).
+    // Writes the list to `path`, merging with what another program wrote
+    // there; on failure or refusal the edits stay pending for the next save.
+    // Never blocks the caller's thread: when another copy holds the lock or
+    // the file is still being written, returns Waiting at once and saves as
+    // soon as it may, then emits saveFinished. A save asked for while one
+    // waits joins it (the edits made meanwhile are written too).
     SaveResult saveWhenFree(const QString &path, const ConfirmReplace &confirmReplace);
     // The user agreed that the list replaces the file at `path`: the next save does not ask.
     void allowReplace(const QString &path);
@@ -87,9 +84,6 @@ public:
     // The absolute path of the file last read or written, followed for outside changes.
     QString followedPath() const { return m_followed; }
 
-    // Looks at the followed file now instead of waiting for the watcher (tests).
-    void checkForOutsideChange();
-
 signals:
     // The list was replaced by the file's entries, read again after another program changed it.
     void reloadedFromFile();
@@ -98,6 +92,8 @@ signals:
 
 private:
     struct WaitingSave;
+    // Reads the followed file again if it changed, once a burst of change notices is over.
+    void checkForOutsideChange();
     std::optional<SaveResult> beginSave(const QString &path, const ConfirmReplace &confirmReplace);
     void endSave();
     std::optional<SaveResult> continueWaitingSave();

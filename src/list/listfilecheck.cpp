@@ -1,11 +1,8 @@
 #include "list/listfilecheck.h"
 
-#include "files/filefailure.h"
 #include "list/buzzwordfile.h"
 #include "list/textkind.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -20,12 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The sentences this file words, translated under a context of their own.
-class ListFileCheckText
-{
-    Q_DECLARE_TR_FUNCTIONS(ListFileCheck)
-};
 
 struct Signature
 {
@@ -52,32 +43,6 @@ constexpr std::array Signatures{
 bool startsWithUtf16Mark(QByteArrayView bytes)
 {
     return bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff");
-}
-
-QString formatName(ListFileProblem::Format format)
-{
-    switch (format) {
-    case ListFileProblem::Format::Pdf: return ListFileCheckText::tr("a PDF document");
-    case ListFileProblem::Format::Png: return ListFileCheckText::tr("a PNG picture");
-    case ListFileProblem::Format::Jpeg: return ListFileCheckText::tr("a JPEG picture");
-    case ListFileProblem::Format::Gif: return ListFileCheckText::tr("a GIF picture");
-    case ListFileProblem::Format::Zip: return ListFileCheckText::tr("a ZIP archive or an office document");
-    case ListFileProblem::Format::OfficeDocument: return ListFileCheckText::tr("an office document");
-    case ListFileProblem::Format::Program: return ListFileCheckText::tr("a program");
-    case ListFileProblem::Format::Gzip: return ListFileCheckText::tr("a compressed file");
-    case ListFileProblem::Format::Unknown:
-    case ListFileProblem::Format::Described: break;
-    }
-    return {};
-}
-
-ListFileProblem problem(ListFileProblem::Kind kind, const QString &path, int systemError = 0)
-{
-    ListFileProblem result;
-    result.kind = kind;
-    result.path = path;
-    result.systemError = systemError;
-    return result;
 }
 
 } // namespace
@@ -123,27 +88,27 @@ ListFileProblem checkListFile(const QString &path, ListFileUse use)
     if (::stat(name.constData(), &info) != 0) {
         const int failure = errno;
         if (failure != ENOENT && failure != ENOTDIR)
-            return problem(Kind::SystemError, path, failure);
+            return ListFileProblem::of(Kind::SystemError, path, failure);
         if (use == ListFileUse::Read)
             return {}; // a missing file is an empty list
         const QString folder = QFileInfo(path).absolutePath();
         struct stat folderInfo {};
         if (::stat(QFile::encodeName(folder).constData(), &folderInfo) != 0 || !S_ISDIR(folderInfo.st_mode))
-            return problem(Kind::MissingFolder, folder);
+            return ListFileProblem::of(Kind::MissingFolder, folder);
         return {};
     }
     if (const Kind kind = listFileKind(info.st_mode, info.st_size); kind != Kind::None)
-        return problem(kind, path);
+        return ListFileProblem::of(kind, path);
 
     // Never blocking: the file may have been replaced by a pipe since the stat.
     const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
-        return problem(Kind::SystemError, path, errno);
+        return ListFileProblem::of(Kind::SystemError, path, errno);
     const auto closeFile = qScopeGuard([descriptor] { ::close(descriptor); });
     if (::fstat(descriptor, &info) != 0)
-        return problem(Kind::SystemError, path, errno);
+        return ListFileProblem::of(Kind::SystemError, path, errno);
     if (const Kind kind = listFileKind(info.st_mode, info.st_size); kind != Kind::None)
-        return problem(kind, path);
+        return ListFileProblem::of(kind, path);
     // The whole file, a piece at a time: a NUL byte anywhere makes it binary.
     QByteArray piece(1 << 20, Qt::Uninitialized);
     bool utf16 = false;
@@ -152,7 +117,7 @@ ListFileProblem checkListFile(const QString &path, ListFileUse use)
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
-            return problem(Kind::SystemError, path, errno);
+            return ListFileProblem::of(Kind::SystemError, path, errno);
         if (count == 0)
             break;
         const QByteArrayView read(piece.constData(), count);
@@ -160,7 +125,7 @@ ListFileProblem checkListFile(const QString &path, ListFileUse use)
             utf16 = startsWithUtf16Mark(read) || unmarkedUtf16(read);
         if (!utf16) {
             if (const auto found = binaryContent(read, offset == 0)) {
-                ListFileProblem result = problem(Kind::NotText, path);
+                ListFileProblem result = ListFileProblem::of(Kind::NotText, path);
                 result.format = found->format;
                 result.description = found->description;
                 return result;
@@ -168,40 +133,9 @@ ListFileProblem checkListFile(const QString &path, ListFileUse use)
         }
         offset += count;
         if (offset > LargestBuzzwordFile)
-            return problem(Kind::TooLarge, path);
+            return ListFileProblem::of(Kind::TooLarge, path);
     }
     if (use == ListFileUse::Write && !(info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)))
-        return problem(Kind::ReadOnly, path);
-    return {};
-}
-
-QString ListFileProblem::sentence() const
-{
-    const QString shown = QDir::toNativeSeparators(path);
-    switch (kind) {
-    case Kind::None:
-        return {};
-    case Kind::Folder:
-        return ListFileCheckText::tr("%1 is a folder, not a file.").arg(shown);
-    case Kind::DeviceOrPipe:
-        return ListFileCheckText::tr("%1 is not a regular file (it is a device or a pipe), so it is not used as a list.").arg(shown);
-    case Kind::TooLarge:
-        return ListFileCheckText::tr("%1 is larger than 64 MiB, too large for a buzzword list.").arg(shown);
-    case Kind::NotText:
-        if (format == Format::Described)
-            return ListFileCheckText::tr("%1 is not a text file (the system calls it “%2”), so it is not used as a list.")
-                .arg(shown, description);
-        if (format == Format::Unknown)
-            return ListFileCheckText::tr("%1 is not a text file (it holds binary data), so it is not used as a list.").arg(shown);
-        return ListFileCheckText::tr("%1 is not a text file (it is %2), so it is not used as a list.").arg(shown, formatName(format));
-    case Kind::ReadOnly:
-        return ListFileCheckText::tr("%1 is read-only.").arg(shown);
-    case Kind::MissingFolder:
-        return ListFileCheckText::tr("The folder %1 does not exist.").arg(shown);
-    case Kind::FolderWriteProtected:
-        return ListFileCheckText::tr("The folder %1 is write-protected.").arg(shown);
-    case Kind::SystemError:
-        return ListFileCheckText::tr("%1 could not be used (%2).").arg(shown, fileFailureReason(systemError));
-    }
+        return ListFileProblem::of(Kind::ReadOnly, path);
     return {};
 }

@@ -5,6 +5,8 @@
 // is no list (a folder, a device or pipe, a picture, a PDF, a program) is
 // never read as one, and so is never written over with the list either.
 
+#include "list/listfileproblem.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -13,33 +15,6 @@
 enum class ListFileUse {
     Read,  // only reading: a missing file or folder is an empty list, no problem
     Write, // the list will be saved there: the folder must exist, the file be writable
-};
-
-struct ListFileProblem
-{
-    enum class Kind {
-        None,
-        Folder,        // the path names a folder
-        DeviceOrPipe,  // a device, pipe or socket
-        TooLarge,      // a regular file over LargestBuzzwordFile
-        NotText,       // a known binary format, or NUL bytes
-        ReadOnly,      // marked read-only (Write only)
-        MissingFolder, // its folder does not exist (Write only)
-        FolderWriteProtected, // its folder takes no new file (a chosen location only)
-        SystemError,   // the path could not be looked at or opened; see systemError
-    };
-    // What a file that is not text looks like, to name it for the user.
-    enum class Format { Unknown, Pdf, Png, Jpeg, Gif, Zip, OfficeDocument, Program, Gzip, Described };
-
-    Kind kind = Kind::None;
-    QString path;           // the file the problem is about (the folder for MissingFolder)
-    Format format = Format::Unknown;
-    int systemError = 0;    // errno, for SystemError
-    QString description{};  // what libmagic calls it, for Format::Described
-
-    explicit operator bool() const { return kind != Kind::None; }
-    // One sentence for the user, naming the file and why.
-    QString sentence() const;
 };
 
 // Looks at the file at `path` (following symbolic links) as a list to be used

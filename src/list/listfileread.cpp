@@ -1,7 +1,6 @@
 #include "list/listfileread.h"
 #include "list/listfilecheck.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,12 +11,6 @@ namespace {
 
 // A file that keeps changing while it is read is given up on after this many tries.
 constexpr int ReadAttempts = 4;
-
-// The sentences this file words, translated under a context of their own.
-class ListFileReadText
-{
-    Q_DECLARE_TR_FUNCTIONS(ListFileRead)
-};
 
 } // namespace
 
@@ -30,17 +23,14 @@ QString absoluteListPath(const QString &path)
     return QDir::cleanPath(folder + u'/' + file.fileName());
 }
 
-QString notAListFile(const QString &path, const FileIdentity &identity)
+ListFileProblem notAListFile(const QString &path, const FileIdentity &identity)
 {
     if (identity.kind != FileIdentity::Kind::Other && identity.kind != FileIdentity::Kind::Regular)
         return {};
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return {}; // gone meanwhile: the read says what it finds
-    ListFileProblem problem;
-    problem.kind = listFileKind(info.st_mode, info.st_size);
-    problem.path = path;
-    return problem.sentence();
+    return ListFileProblem::of(listFileKind(info.st_mode, info.st_size), path);
 }
 
 ListFileContents readListFile(const QString &path)
@@ -54,15 +44,15 @@ ListFileContents readListFile(const QString &path)
             return contents;
         }
         // A pipe or device would block or never end; neither is a list.
-        contents.error = notAListFile(path, before);
-        if (!contents.error.isEmpty()) {
+        contents.problem = notAListFile(path, before);
+        if (contents.problem) {
             contents.status = BuzzwordFileRead::CannotOpen;
             return contents;
         }
         BuzzwordFileRead read = readBuzzwordFile(path);
         contents.status = read.status;
         contents.entries = std::move(read.entries);
-        contents.error = read.error;
+        contents.problem = std::move(read.problem);
         if (read.status != BuzzwordFileRead::Read)
             return contents;
         if (FileIdentity::of(path) == before)
@@ -70,6 +60,6 @@ ListFileContents readListFile(const QString &path)
         // Written to while being read: what was read may be half of each version.
     }
     contents.status = BuzzwordFileRead::FailedPartWay;
-    contents.error = ListFileReadText::tr("%1 kept changing while it was read.").arg(QDir::toNativeSeparators(path));
+    contents.problem = ListFileProblem::of(ListFileProblem::Kind::KeptChanging, path);
     return contents;
 }

@@ -15,7 +15,7 @@ struct ListFileContents
     BuzzwordFileRead::Status status = BuzzwordFileRead::Missing;
     QStringList entries;   // in file order
     FileIdentity identity; // the file as it was when read
-    QString error;         // why it could not be read whole, for the user
+    ListFileProblem problem; // why it could not be read whole
 };
 
 // One spelling for one file, so two copies given the same file through
@@ -23,8 +23,8 @@ struct ListFileContents
 QString absoluteListPath(const QString &path);
 
 // Why the file at `path` is no list file (a folder, device, pipe or a file
-// too large), or an empty text if it may be one.
-QString notAListFile(const QString &path, const FileIdentity &identity);
+// too large), or no problem if it may be one.
+ListFileProblem notAListFile(const QString &path, const FileIdentity &identity);
 
 // Reads the file at `absolutePath`; safe on any thread.
 ListFileContents readListFile(const QString &absolutePath);

@@ -150,8 +150,8 @@ int SaveJournal::begin(const QByteArray &resolvedName, const struct stat &file, 
                        const QByteArray &newBytes)
 {
     const QString where = folder();
-    if (!makeFolder(where).isEmpty())
-        return errno ? errno : EACCES;
+    if (const FolderFailure failure = makeFolder(where))
+        return failure.systemError ? failure.systemError : ENOTDIR;
     const QByteArray folderName = QFile::encodeName(where);
     // Private whatever the umask: it holds the list's contents.
     ::chmod(folderName.constData(), 0700);

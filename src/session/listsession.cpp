@@ -4,6 +4,7 @@
 #include "list/enteredtext.h"
 #include "files/filefailure.h"
 #include "list/listlocation.h"
+#include "session/fileproblemtext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,7 +17,7 @@ ListSession::ListSession(QObject *parent) : Asking(parent)
             return;
         }
         if (!saved.ok())
-            warnAboutFile(tr("The buzzword list could not be saved to %1."), m_savingTo, saved.error);
+            warnAboutFile(tr("The buzzword list could not be saved to %1."), m_savingTo, listProblemText(saved.problem));
     });
 }
 
@@ -56,7 +57,7 @@ void ListSession::read(EarlyListRead *early)
     // A relative path names no file: nothing is read, and the first save says why.
     const QString file = locationFile();
     if (!file.isEmpty())
-        warnAboutFile(tr("The buzzword list could not be read from %1."), file, m_document.load(file, early));
+        warnAboutFile(tr("The buzzword list could not be read from %1."), file, listProblemText(m_document.load(file, early)));
 }
 
 void ListSession::tellAboutGivenFile(const QString &path)
@@ -73,7 +74,7 @@ void ListSession::tellAboutGivenFile(const QString &path)
                  {}, Question::Icon::Information);
         return;
     case ListFileProblem::Kind::MissingFolder:
-        warnAboutFile(tr("The buzzword list cannot be kept at %1."), path, problem.sentence());
+        warnAboutFile(tr("The buzzword list cannot be kept at %1."), path, listProblemText(problem));
         break;
     default:
         break; // the load has said why it is no list
@@ -166,8 +167,8 @@ QString ListSession::saveQuietly()
     const QString path = typed.path;
     // The default file's folder is the program's own data folder: make it on first use.
     if (path == ListLocation::defaultPath()) {
-        if (const QString reason = makeFolder(QFileInfo(path).absolutePath()); !reason.isEmpty())
-            return reason;
+        if (const FolderFailure failure = makeFolder(QFileInfo(path).absolutePath()))
+            return folderFailureText(failure);
     }
     // Another copy saving, or another program still writing the file: the
     // save waits in the background, and saveFinished tells how it went. A
@@ -181,13 +182,12 @@ QString ListSession::saveQuietly()
         askToReplace(m_replaceAsked);
         return {};
     }
-    return saved.error;
+    return listProblemText(saved.problem);
 }
 
 void ListSession::askToReplace(const QString &existing)
 {
-    const QString declined = tr("%1 was kept as it is, so this change is not saved there.")
-                                 .arg(QDir::toNativeSeparators(existing));
+    const QString declined = listProblemText(ListFileProblem::of(ListFileProblem::Kind::KeptAsItIs, existing));
     ask({tr("Quibbleton"),
          tr("%1 already exists.\nReplace its contents with this list?").arg(QDir::toNativeSeparators(existing)), {},
          Question::Icon::Exclamation, Question::Buttons::YesNo, Question::Answer::No},
@@ -225,7 +225,7 @@ void ListSession::askToChoose(FileRequest request)
             return;
         }
         request.presetPath = listChooserStart(*chosen);
-        ask({tr("Buzzword file location"), problem.sentence(), tr("Please choose another file.")},
+        ask({tr("Buzzword file location"), listProblemText(problem), tr("Please choose another file.")},
             [this, request](Question::Answer) { askToChoose(request); });
     });
 }
@@ -251,7 +251,7 @@ void ListSession::openList(const QString &path)
     }
     // A PDF, a picture or a program is never taken as the list, nor its location.
     if (const ListFileProblem problem = checkListFile(path, ListFileUse::Read); problem) {
-        tell(tr("Open list"), problem.sentence());
+        tell(tr("Open list"), listProblemText(problem));
         return;
     }
     // The list shown goes to its own file first; what cannot be saved stays, and so does the list.

@@ -9,6 +9,7 @@
 // It answers "loaded" once the file is read, and ends when its input does.
 #include "list/buzzwordlist.h"
 #include "list/listdocument.h"
+#include "waitedsave.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -34,12 +35,12 @@ int main(int argc, char *argv[])
     const QString path = QCoreApplication::arguments().value(1);
     BuzzwordList list(QLocale(QLocale::English));
     ListDocument document(list);
-    const QString loadError = document.load(path);
-    reply(loadError.isEmpty() ? u"loaded"_s : u"failed "_s + loadError);
+    const QByteArray loadError = problemText(document.load(path));
+    reply(loadError.isEmpty() ? u"loaded"_s : u"failed "_s + QString::fromUtf8(loadError));
 
     const auto save = [&]() -> QString {
-        const ListDocument::SaveResult saved = document.save(path, {});
-        return saved.ok() ? QString() : saved.error;
+        const ListDocument::SaveResult saved = saveAndWait(document, path);
+        return saved.ok() ? QString() : QString::fromUtf8(problemText(saved.problem));
     };
     const auto add = [&](const QString &text) {
         if (!list.entries().contains(text))

@@ -1,6 +1,6 @@
 // Writes a buzzword list, or makes a folder for one, as whichever user runs
-// it: the permission tests run it as an ordinary user. Prints the reason of a
-// failure and exits with 1; exits with 0 on success.
+// it: the permission tests run it as an ordinary user. Prints what failed
+// (kind, path, errno) and exits with 1; exits with 0 on success.
 //   listwriter write PATH [ENTRY...]   writes exactly these entries
 //   listwriter save PATH [ENTRY...]    as the program saves: takes the list's
 //                                      lock, adds the entries ("-ENTRY" removes
@@ -13,6 +13,7 @@
 #include "list/buzzwordlist.h"
 #include "list/listdocument.h"
 #include "list/savejournal.h"
+#include "waitedsave.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -26,11 +27,11 @@ int main(int argc, char *argv[])
     const QString command = arguments.value(1);
     QString reason;
     if (command == QLatin1StringView("write"))
-        reason = writeBuzzwordFile(arguments.value(2), arguments.mid(3));
+        reason = QString::fromUtf8(problemText(writeBuzzwordFile(arguments.value(2), arguments.mid(3))));
     else if (command == QLatin1StringView("save")) {
         BuzzwordList list;
         ListDocument document(list);
-        reason = document.load(arguments.value(2));
+        reason = QString::fromUtf8(problemText(document.load(arguments.value(2))));
         for (const QString &entry : arguments.mid(3)) {
             if (entry.startsWith(u'-')) {
                 if (const qsizetype at = list.entries().indexOf(entry.mid(1)); at >= 0)
@@ -40,15 +41,15 @@ int main(int argc, char *argv[])
                 list.AddItem(entry);
         }
         if (reason.isEmpty()) {
-            const ListDocument::SaveResult saved = document.save(arguments.value(2), {});
-            reason = saved.error;
+            const ListDocument::SaveResult saved = saveAndWait(document, arguments.value(2));
+            reason = QString::fromUtf8(problemText(saved.problem));
             if (saved.ok() && saved.lockGoneAround)
                 std::fputs("went around the lock\n", stdout);
         }
     } else if (command == QLatin1StringView("finish"))
         SaveJournal::finishInterruptedSaves();
     else if (command == QLatin1StringView("mkdir"))
-        reason = makeFolder(arguments.value(2));
+        reason = QString::fromUtf8(folderFailureText(makeFolder(arguments.value(2))));
     else
         reason = QStringLiteral("unknown command");
     std::fputs(qPrintable(reason), stdout);

@@ -18,7 +18,7 @@ int main(int argc, char *argv[])
         second.append(QStringLiteral("second list, entry %1").arg(i));
     }
     for (unsigned round = 0;; ++round) {
-        if (!writeBuzzwordFile(path, round % 2 ? second : first).isEmpty())
+        if (writeBuzzwordFile(path, round % 2 ? second : first))
             return 1;
         if (round == 0) {
             // Tells the test that saving is under way, however slow this build is.

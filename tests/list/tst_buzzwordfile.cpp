@@ -2,6 +2,7 @@
 // that a failed save never damages the file that was there.
 #include "list/buzzwordfile.h"
 #include "list/buzzwordlist.h"
+#include "waitedsave.h"
 #include "support/filebytes.h"
 
 #include <QTemporaryDir>
@@ -112,7 +113,7 @@ bool loadSorted(BuzzwordList &list, const QString &path)
 {
     const BuzzwordFileRead read = readBuzzwordFile(path);
     if (read.status != BuzzwordFileRead::Read) {
-        qWarning("not read: %s", qPrintable(read.error));
+        qWarning("not read: %s", problemText(read.problem).constData());
         return false;
     }
     list.ReplaceAll(read.entries);
@@ -132,7 +133,7 @@ void tst_BuzzwordFile::roundTripThroughDisk()
     const QStringList expected{u""_s, u" Alpha "_s, u"alpha"_s, u"café"_s, u"zeta"_s, u"zeta"_s};
     QCOMPARE(list.entries(), expected);
 
-    QCOMPARE(writeBuzzwordFile(path, list.entries()), QString());
+    QCOMPARE(writeBuzzwordFile(path, list.entries()).kind, NoProblem);
     QCOMPARE(readBytes(path), QByteArray("\r\n Alpha \r\nalpha\r\ncaf\xc3\xa9\r\nzeta\r\nzeta\r\n"));
     BuzzwordList again(QLocale::c());
     QVERIFY(loadSorted(again, path));
@@ -154,7 +155,7 @@ void tst_BuzzwordFile::mixedEncodingKeepsValidLinesByteExact()
     BuzzwordList list(QLocale::c());
     QVERIFY(loadSorted(list, path));
     QVERIFY(list.entries().contains(u"naïve approach"_s));
-    QCOMPARE(writeBuzzwordFile(path, list.entries()), QString());
+    QCOMPARE(writeBuzzwordFile(path, list.entries()).kind, NoProblem);
     const QByteArray saved = readBytes(path);
     for (const QByteArray &line : {valid1, valid2, valid3})
         QVERIFY2(saved.contains(line), line.constData());
@@ -185,7 +186,7 @@ void tst_BuzzwordFile::utf16FileIsSavedAsUtf8()
     QVERIFY(loadSorted(list, path));
     const QStringList expected{u"Para\u00eftre"_s, u"Synergy"_s, u"\u30b7\u30ca\u30b8\u30fc \U0001F680"_s};
     QCOMPARE(list.entries(), expected);
-    QCOMPARE(writeBuzzwordFile(path, list.entries()), QString());
+    QCOMPARE(writeBuzzwordFile(path, list.entries()).kind, NoProblem);
     QCOMPARE(readBytes(path), encodeBuzzwords(expected));
     QVERIFY(readBytes(path).startsWith("Para\xc3\xaftre\r\n"));
     BuzzwordList again(QLocale::c());
@@ -215,7 +216,7 @@ void tst_BuzzwordFile::missingFileIsNoFailure()
     QCOMPARE(readBuzzwordFile(QString()).status, BuzzwordFileRead::Missing);
 
     // The next save creates the file there.
-    QCOMPARE(writeBuzzwordFile(dir.filePath(u"nothing-here.txt"_s), list.entries()), QString());
+    QCOMPARE(writeBuzzwordFile(dir.filePath(u"nothing-here.txt"_s), list.entries()).kind, NoProblem);
     QCOMPARE(readBytes(dir.filePath(u"nothing-here.txt"_s)), QByteArray("kept\r\n"));
 }
 
@@ -226,13 +227,15 @@ void tst_BuzzwordFile::unreadableFileIsReported()
 
     const BuzzwordFileRead folder = readBuzzwordFile(dir.path());
     QCOMPARE(folder.status, BuzzwordFileRead::NotAList);
-    QVERIFY2(folder.error.contains(QDir::toNativeSeparators(dir.path())), qPrintable(folder.error));
+    QCOMPARE(folder.problem.kind, ListFileProblem::Kind::Folder);
+    QCOMPARE(folder.problem.path, dir.path());
 
     // A read that fails after the file opened says so: the reader's own
     // memory is a regular file whose first byte cannot be read.
     const BuzzwordFileRead failed = readBuzzwordFile(u"/proc/self/mem"_s);
     QCOMPARE(failed.status, BuzzwordFileRead::FailedPartWay);
-    QVERIFY2(failed.error.contains(u"failed part-way"_s), qPrintable(failed.error));
+    QCOMPARE(failed.problem.kind, ListFileProblem::Kind::ReadFailedPartWay);
+    QVERIFY2(failed.problem.systemError != 0, problemText(failed.problem));
     QVERIFY(failed.entries.isEmpty());
 
     if (runningAsRoot())
@@ -242,24 +245,25 @@ void tst_BuzzwordFile::unreadableFileIsReported()
     QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     const BuzzwordFileRead locked = readBuzzwordFile(path);
     QCOMPARE(locked.status, BuzzwordFileRead::CannotOpen);
-    QVERIFY(!locked.error.isEmpty());
+    QCOMPARE(locked.problem.kind, ListFileProblem::Kind::CannotOpen);
+    QCOMPARE(locked.problem.systemError, EACCES);
 }
 
 void tst_BuzzwordFile::onlyRegularFilesAreRead_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("a folder") << u"folder"_s << u"is a folder, not a file."_s;
-    QTest::newRow("a named pipe") << u"pipe"_s << u"is not a regular file"_s;
-    QTest::newRow("/dev/zero") << u"device"_s << u"is not a regular file"_s;
-    QTest::newRow("over 64 MiB") << u"huge"_s << u"larger than 64 MiB"_s;
-    QTest::newRow("a link to a list") << u"link"_s << QString();
+    QTest::addColumn<ListFileProblem::Kind>("reason");
+    QTest::newRow("a folder") << u"folder"_s << ListFileProblem::Kind::Folder;
+    QTest::newRow("a named pipe") << u"pipe"_s << ListFileProblem::Kind::DeviceOrPipe;
+    QTest::newRow("/dev/zero") << u"device"_s << ListFileProblem::Kind::DeviceOrPipe;
+    QTest::newRow("over 64 MiB") << u"huge"_s << ListFileProblem::Kind::TooLarge;
+    QTest::newRow("a link to a list") << u"link"_s << NoProblem;
 }
 
 void tst_BuzzwordFile::onlyRegularFilesAreRead()
 {
     QFETCH(QString, kind);
-    QFETCH(QString, reason);
+    QFETCH(ListFileProblem::Kind, reason);
     QTemporaryDir dir;
     QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
     QString path = dir.filePath(u"Buzzwords.txt"_s);
@@ -281,16 +285,16 @@ void tst_BuzzwordFile::onlyRegularFilesAreRead()
     }
 
     const BuzzwordFileRead read = readBuzzwordFile(path);
-    if (reason.isEmpty()) {
+    if (reason == NoProblem) {
         QCOMPARE(read.status, BuzzwordFileRead::Read);
-        QCOMPARE(read.error, QString());
+        QCOMPARE(read.problem.kind, NoProblem);
         QCOMPARE(read.entries, QStringList{u"a"_s});
         return;
     }
     QCOMPARE(read.status, BuzzwordFileRead::NotAList);
     QVERIFY(read.entries.isEmpty());
-    QVERIFY2(read.error.contains(reason), qPrintable(read.error));
-    QVERIFY2(read.error.contains(QDir::toNativeSeparators(path)), qPrintable(read.error));
+    QCOMPARE(read.problem.kind, reason);
+    QCOMPARE(read.problem.path, path);
 }
 
 void tst_BuzzwordFile::onlyRegularFilesAreWritten()
@@ -299,8 +303,8 @@ void tst_BuzzwordFile::onlyRegularFilesAreWritten()
     QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
     const QString path = dir.filePath(u"pipe"_s);
     QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
-    const QString error = writeBuzzwordFile(path, {u"entry"_s});
-    QVERIFY2(error.contains(u"is not a regular file"_s), qPrintable(error));
+    const ListFileProblem error = writeBuzzwordFile(path, {u"entry"_s});
+    QCOMPARE(error.kind, ListFileProblem::Kind::DeviceOrPipe);
     QVERIFY(QFileInfo(path).isFile() == false && QFileInfo::exists(path)); // still the pipe
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList{u"pipe"_s});
@@ -335,7 +339,7 @@ void tst_BuzzwordFile::textOfAnySortIsAList()
     const BuzzwordFileRead read = readBuzzwordFile(path);
     if (entries < 0) {
         QCOMPARE(read.status, BuzzwordFileRead::NotAList);
-        QVERIFY2(read.error.contains(u"is not a text file"_s), qPrintable(read.error));
+        QCOMPARE(read.problem.kind, ListFileProblem::Kind::NotText);
         QVERIFY(read.entries.isEmpty());
     } else {
         QCOMPARE(read.status, BuzzwordFileRead::Read);
@@ -380,9 +384,9 @@ void tst_BuzzwordFile::failedSaveKeepsOldFile()
 
     BuzzwordList list(QLocale::c());
     list.ReplaceAll({u"new"_s});
-    const QString error = writeBuzzwordFile(path, list.entries());
+    const ListFileProblem error = writeBuzzwordFile(path, list.entries());
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QVERIFY2(!error.isEmpty(), "a failed save must say why");
+    QVERIFY2(error, "a failed save must say why");
     QCOMPARE(readBytes(dir.filePath(u"Buzzwords.txt"_s)), oldBytes);
     QCOMPARE(list.entries(), QStringList{u"new"_s});
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Buzzwords.txt"_s});
@@ -395,7 +399,7 @@ void tst_BuzzwordFile::emptyListWritesEmptyFile()
     const QString path = dir.filePath(u"Buzzwords.txt"_s);
     QVERIFY(writeBytes(path, "a\r\n"));
     BuzzwordList list(QLocale::c());
-    QCOMPARE(writeBuzzwordFile(path, list.entries()), QString());
+    QCOMPARE(writeBuzzwordFile(path, list.entries()).kind, NoProblem);
     QVERIFY(QFileInfo::exists(path));
     QCOMPARE(QFileInfo(path).size(), 0);
     list.AddItem(u"x"_s);

@@ -8,6 +8,7 @@
 #include "list/buzzwordpath.h"
 #include "list/earlylistread.h"
 #include "list/listdocument.h"
+#include "waitedsave.h"
 #include "support/filebytes.h"
 
 #include <QSettings>
@@ -118,10 +119,10 @@ void tst_EarlyListRead::givesWhatReadingItselfGives()
     EarlyListRead early(path, english);
     BuzzwordList listEarly(english);
     ListDocument documentEarly(listEarly);
-    QCOMPARE(documentEarly.load(path, &early), QString());
+    QCOMPARE(documentEarly.load(path, &early).kind, NoProblem);
     BuzzwordList listItself(english);
     ListDocument documentItself(listItself);
-    QCOMPARE(documentItself.load(path), QString());
+    QCOMPARE(documentItself.load(path).kind, NoProblem);
 
     QCOMPARE(listEarly.entries(), listItself.entries());
     QCOMPARE(listEarly.ListCount(), int(decodeBuzzwords(bytes).size()));
@@ -132,7 +133,7 @@ void tst_EarlyListRead::givesWhatReadingItselfGives()
 
     // The file counts as read: a save after an edit writes without asking.
     listEarly.AddItem(u"new"_s);
-    QVERIFY(documentEarly.save(path, [](const QString &) { return false; }).ok());
+    QVERIFY(saveAndWait(documentEarly, path, [](const QString &) { return false; }).ok());
 }
 
 void tst_EarlyListRead::anotherFileIsReadAfresh()
@@ -146,7 +147,7 @@ void tst_EarlyListRead::anotherFileIsReadAfresh()
     EarlyListRead early(first, english);
     BuzzwordList list(english);
     ListDocument document(list);
-    QCOMPARE(document.load(second, &early), QString());
+    QCOMPARE(document.load(second, &early).kind, NoProblem);
     QCOMPARE(list.entries(), QStringList{u"from the second"_s});
     QCOMPARE(document.followedPath(), second);
 }
@@ -160,7 +161,7 @@ void tst_EarlyListRead::sortedAgainForAnotherLocale()
     EarlyListRead early(path, QLocale(QLocale::Swedish, QLocale::Sweden));
     BuzzwordList list(QLocale(QLocale::English, QLocale::UnitedStates));
     ListDocument document(list);
-    QCOMPARE(document.load(path, &early), QString());
+    QCOMPARE(document.load(path, &early).kind, NoProblem);
     QCOMPARE(list.entries(), (QStringList{u"öl"_s, u"ost"_s, u"zebra"_s}));
 }
 
@@ -175,7 +176,7 @@ void tst_EarlyListRead::changeMeanwhileIsFollowed()
 
     BuzzwordList list(english);
     ListDocument document(list);
-    QCOMPARE(document.load(path, &early), QString());
+    QCOMPARE(document.load(path, &early).kind, NoProblem);
     QTRY_COMPARE(list.entries(), (QStringList{u"after"_s, u"meanwhile"_s}));
 }
 

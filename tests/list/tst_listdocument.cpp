@@ -8,6 +8,7 @@
 #include "list/listdocument.h"
 #include "list/listfileread.h"
 #include "list/listlock.h"
+#include "waitedsave.h"
 #include "support/filebytes.h"
 
 #include <QSignalSpy>
@@ -41,17 +42,24 @@ void appendToFile(const QString &path, const QByteArray &bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+// The document looks at its file a moment after the watcher tells of a
+// change; what it does then is checked once that moment has surely passed.
+void letTheWatcherLook()
+{
+    QTest::qWait(1500);
+}
+
 // What the editing commands do: change the list, then save.
 ListDocument::SaveResult add(BuzzwordList &list, ListDocument &document, const QString &path, const QString &text)
 {
     list.AddItem(text);
-    return document.save(path, {});
+    return saveAndWait(document, path);
 }
 
 ListDocument::SaveResult remove(BuzzwordList &list, ListDocument &document, const QString &path, const QString &text)
 {
     list.RemoveItem(int(list.entries().indexOf(text)));
-    return document.save(path, {});
+    return saveAndWait(document, path);
 }
 
 } // namespace
@@ -94,10 +102,10 @@ void tst_ListDocument::init()
 
 void tst_ListDocument::unchangedFileIsNotReadAgain()
 {
-    QVERIFY(writeBuzzwordFile(m_path, {u"alpha"_s, u"beta"_s}).isEmpty());
+    QVERIFY(!writeBuzzwordFile(m_path, {u"alpha"_s, u"beta"_s}));
     BuzzwordList list;
     ListDocument document(list);
-    QCOMPARE(document.load(m_path), QString());
+    QCOMPARE(document.load(m_path).kind, NoProblem);
 
     // Bytes changed behind the file's back with its identity (inode, size,
     // time) kept: a save that only looks at the identity writes the list shown.
@@ -112,7 +120,7 @@ void tst_ListDocument::unchangedFileIsNotReadAgain()
     QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(m_path).constData(), times, 0) == 0);
 
     const ListDocument::SaveResult saved = add(list, document, m_path, u"gamma"_s);
-    QVERIFY2(saved.ok(), qPrintable(saved.error));
+    QVERIFY2(saved.ok(), problemText(saved.problem));
     QVERIFY(!saved.merged);
     QCOMPARE(readBytes(m_path), QByteArray("alpha\r\nbeta\r\ngamma\r\n"));
     QVERIFY(!document.hasPendingEdits());
@@ -120,16 +128,16 @@ void tst_ListDocument::unchangedFileIsNotReadAgain()
 
 void tst_ListDocument::outsideAppendBetweenTwoEdits()
 {
-    QVERIFY(writeBuzzwordFile(m_path, {u"alpha"_s, u"beta"_s}).isEmpty());
+    QVERIFY(!writeBuzzwordFile(m_path, {u"alpha"_s, u"beta"_s}));
     BuzzwordList list;
     ListDocument document(list);
-    QCOMPARE(document.load(m_path), QString());
+    QCOMPARE(document.load(m_path).kind, NoProblem);
     QSignalSpy reloaded(&document, &ListDocument::reloadedFromFile);
 
     QVERIFY(add(list, document, m_path, u"gamma"_s).ok());
     appendToFile(m_path, "delta from the editor\r\nAardvark\r\n");
     const ListDocument::SaveResult saved = add(list, document, m_path, u"epsilon"_s);
-    QVERIFY2(saved.ok(), qPrintable(saved.error));
+    QVERIFY2(saved.ok(), problemText(saved.problem));
     QVERIFY(saved.merged);
     QCOMPARE(reloaded.count(), 1);
     const QStringList expected{u"Aardvark"_s, u"alpha"_s, u"beta"_s, u"delta from the editor"_s, u"epsilon"_s,
@@ -171,10 +179,10 @@ void tst_ListDocument::editsReappliedOnTheOtherVersion()
     QFETCH(QStringList, written);
     QFETCH(QStringList, expected);
 
-    QVERIFY(writeBuzzwordFile(m_path, loaded).isEmpty());
+    QVERIFY(!writeBuzzwordFile(m_path, loaded));
     BuzzwordList list;
     ListDocument document(list);
-    QCOMPARE(document.load(m_path), QString());
+    QCOMPARE(document.load(m_path).kind, NoProblem);
     for (const QString &edit : edits) {
         if (edit.startsWith(u'+'))
             list.AddItem(edit.mid(1));
@@ -185,8 +193,8 @@ void tst_ListDocument::editsReappliedOnTheOtherVersion()
     }
     replaceFile(m_path, encodeBuzzwords(written));
 
-    const ListDocument::SaveResult saved = document.save(m_path, {});
-    QVERIFY2(saved.ok(), qPrintable(saved.error));
+    const ListDocument::SaveResult saved = saveAndWait(document, m_path, {});
+    QVERIFY2(saved.ok(), problemText(saved.problem));
     QVERIFY(saved.merged);
     QCOMPARE(list.entries(), expected);
     QCOMPARE(readBytes(m_path), encodeBuzzwords(expected));
@@ -194,18 +202,18 @@ void tst_ListDocument::editsReappliedOnTheOtherVersion()
 
 void tst_ListDocument::fileDeletedMeanwhileIsWrittenWhole()
 {
-    QVERIFY(writeBuzzwordFile(m_path, {u"alpha"_s, u"beta"_s}).isEmpty());
+    QVERIFY(!writeBuzzwordFile(m_path, {u"alpha"_s, u"beta"_s}));
     BuzzwordList list;
     ListDocument document(list);
-    QCOMPARE(document.load(m_path), QString());
+    QCOMPARE(document.load(m_path).kind, NoProblem);
     QVERIFY(QFile::remove(m_path));
 
     // While open, the list shown stays when its file goes.
-    document.checkForOutsideChange();
+    letTheWatcherLook();
     QCOMPARE(list.entries(), (QStringList{u"alpha"_s, u"beta"_s}));
 
     const ListDocument::SaveResult saved = add(list, document, m_path, u"gamma"_s);
-    QVERIFY2(saved.ok(), qPrintable(saved.error));
+    QVERIFY2(saved.ok(), problemText(saved.problem));
     QVERIFY(!saved.merged);
     QCOMPARE(readBytes(m_path), QByteArray("alpha\r\nbeta\r\ngamma\r\n"));
 }
@@ -215,16 +223,16 @@ void tst_ListDocument::failedSaveKeepsTheEditsForTheNext()
     const QString folder = m_dir->filePath(u"lists"_s);
     const QString path = folder + u"/Buzzwords.txt"_s;
     QVERIFY(QDir().mkdir(folder));
-    QVERIFY(writeBuzzwordFile(path, {u"alpha"_s}).isEmpty());
+    QVERIFY(!writeBuzzwordFile(path, {u"alpha"_s}));
     BuzzwordList list;
     ListDocument document(list);
-    QCOMPARE(document.load(path), QString());
+    QCOMPARE(document.load(path).kind, NoProblem);
 
     // The folder goes away (a USB stick pulled): two edits fail to save.
     QVERIFY(QDir().rename(folder, m_dir->filePath(u"away"_s)));
     ListDocument::SaveResult saved = add(list, document, path, u"beta"_s);
     QCOMPARE(saved.status, ListDocument::SaveResult::Status::Failed);
-    QVERIFY(!saved.error.isEmpty());
+    QCOMPARE(saved.problem.kind, ListFileProblem::Kind::MissingFolder);
     saved = remove(list, document, path, u"alpha"_s);
     QVERIFY(!saved.ok());
     QVERIFY(document.hasPendingEdits());
@@ -233,9 +241,9 @@ void tst_ListDocument::failedSaveKeepsTheEditsForTheNext()
     // Back again, and meanwhile another copy wrote the file: the next save
     // puts both failed edits on top of that version.
     QVERIFY(QDir().mkdir(folder));
-    QVERIFY(writeBuzzwordFile(path, {u"alpha"_s, u"theirs"_s}).isEmpty());
+    QVERIFY(!writeBuzzwordFile(path, {u"alpha"_s, u"theirs"_s}));
     saved = add(list, document, path, u"gamma"_s);
-    QVERIFY2(saved.ok(), qPrintable(saved.error));
+    QVERIFY2(saved.ok(), problemText(saved.problem));
     QVERIFY(saved.merged);
     QVERIFY(!document.hasPendingEdits());
     QCOMPARE(readBytes(path), QByteArray("beta\r\ngamma\r\ntheirs\r\n"));
@@ -244,12 +252,12 @@ void tst_ListDocument::failedSaveKeepsTheEditsForTheNext()
 
 void tst_ListDocument::anotherExistingFileIsReplacedOnlyWhenAgreed()
 {
-    QVERIFY(writeBuzzwordFile(m_path, {u"mine"_s}).isEmpty());
+    QVERIFY(!writeBuzzwordFile(m_path, {u"mine"_s}));
     const QString notes = m_dir->filePath(u"notes.txt"_s);
-    QVERIFY(writeBuzzwordFile(notes, {u"shopping"_s, u"dentist"_s}).isEmpty());
+    QVERIFY(!writeBuzzwordFile(notes, {u"shopping"_s, u"dentist"_s}));
     BuzzwordList list;
     ListDocument document(list);
-    QCOMPARE(document.load(m_path), QString());
+    QCOMPARE(document.load(m_path).kind, NoProblem);
 
     QStringList asked;
     bool agree = false;
@@ -259,16 +267,17 @@ void tst_ListDocument::anotherExistingFileIsReplacedOnlyWhenAgreed()
     };
 
     list.AddItem(u"more"_s);
-    ListDocument::SaveResult saved = document.save(notes, confirm);
+    ListDocument::SaveResult saved = saveAndWait(document, notes, confirm);
     QCOMPARE(saved.status, ListDocument::SaveResult::Status::Declined);
-    QVERIFY(saved.error.contains(u"not saved"_s));
+    QCOMPARE(saved.problem.kind, ListFileProblem::Kind::KeptAsItIs);
+    QCOMPARE(saved.problem.path, notes);
     QCOMPARE(asked, QStringList{notes});
     QCOMPARE(readBytes(notes), QByteArray("shopping\r\ndentist\r\n"));
     QVERIFY(document.hasPendingEdits());
 
     agree = true;
-    saved = document.save(notes, confirm);
-    QVERIFY2(saved.ok(), qPrintable(saved.error));
+    saved = saveAndWait(document, notes, confirm);
+    QVERIFY2(saved.ok(), problemText(saved.problem));
     QCOMPARE(asked.size(), 2);
     QCOMPARE(readBytes(notes), QByteArray("mine\r\nmore\r\n"));
     QCOMPARE(document.followedPath(), QFileInfo(notes).canonicalFilePath());
@@ -276,15 +285,15 @@ void tst_ListDocument::anotherExistingFileIsReplacedOnlyWhenAgreed()
     // Its own files are no strangers: back to the first one, untouched since
     // it was read, without a question; a new file needs none either.
     list.AddItem(u"most"_s);
-    QVERIFY(document.save(m_path, confirm).ok());
+    QVERIFY(saveAndWait(document, m_path, confirm).ok());
     list.AddItem(u"freshest"_s);
-    QVERIFY(document.save(m_dir->filePath(u"fresh.txt"_s), confirm).ok());
+    QVERIFY(saveAndWait(document, m_dir->filePath(u"fresh.txt"_s), confirm).ok());
     QCOMPARE(asked.size(), 2);
     // But one changed by someone else since is asked about again.
     appendToFile(notes, "dentist again\r\n");
     agree = false;
     list.AddItem(u"final"_s);
-    QCOMPARE(document.save(notes, confirm).status, ListDocument::SaveResult::Status::Declined);
+    QCOMPARE(saveAndWait(document, notes, confirm).status, ListDocument::SaveResult::Status::Declined);
     QCOMPARE(asked.size(), 3);
     QCOMPARE(readBytes(notes), QByteArray("mine\r\nmore\r\ndentist again\r\n"));
 }
@@ -322,20 +331,20 @@ void tst_ListDocument::fileThatCannotBeReadIsNeverWritten()
     // As the list's own file: it cannot be loaded and is never saved over.
     BuzzwordList list;
     ListDocument document(list);
-    QVERIFY(!document.load(path).isEmpty());
+    QVERIFY(document.load(path));
     QCOMPARE(list.ListCount(), 0);
     ListDocument::SaveResult saved = add(list, document, path, u"entry"_s);
     QVERIFY(!saved.ok());
-    QVERIFY(!saved.error.isEmpty());
+    QVERIFY2(saved.problem, "a failed save says why");
     QCOMPARE(FileIdentity::of(path), before);
 
     // As another location: refused without asking.
     BuzzwordList other;
     ListDocument elsewhere(other);
-    QCOMPARE(elsewhere.load(m_path), QString());
+    QCOMPARE(elsewhere.load(m_path).kind, NoProblem);
     int asked = 0;
     other.AddItem(u"entry"_s);
-    saved = elsewhere.save(path, [&](const QString &) {
+    saved = saveAndWait(elsewhere, path, [&](const QString &) {
         ++asked;
         return true;
     });
@@ -370,11 +379,13 @@ void tst_ListDocument::saveThatCouldNotBeReadBackIsRefused()
 
     BuzzwordList list;
     ListDocument document(list);
-    QCOMPARE(document.load(m_path), QString());
+    QCOMPARE(document.load(m_path).kind, NoProblem);
     QCOMPARE(list.ListCount(), 1024);
     const ListDocument::SaveResult saved = add(list, document, m_path, u"one more"_s);
     QVERIFY(!saved.ok());
-    QVERIFY2(saved.error.contains(u"more than the 64 MiB"_s) && saved.error.contains(m_path), qPrintable(saved.error));
+    QCOMPARE(saved.problem.kind, ListFileProblem::Kind::ListTooLarge);
+    QCOMPARE(saved.problem.path, m_path);
+    QVERIFY2(saved.problem.size > ListDocument::LargestListFile, problemText(saved.problem));
     QCOMPARE(FileIdentity::of(m_path), before);
     QVERIFY(document.hasPendingEdits());
     QCOMPARE(list.ListCount(), 1025);
@@ -382,15 +393,15 @@ void tst_ListDocument::saveThatCouldNotBeReadBackIsRefused()
 
 void tst_ListDocument::followsOutsideChangesWhileOpen()
 {
-    QVERIFY(writeBuzzwordFile(m_path, {u"alpha"_s}).isEmpty());
+    QVERIFY(!writeBuzzwordFile(m_path, {u"alpha"_s}));
     BuzzwordList list;
     ListDocument document(list);
-    QCOMPARE(document.load(m_path), QString());
+    QCOMPARE(document.load(m_path).kind, NoProblem);
     QSignalSpy reloaded(&document, &ListDocument::reloadedFromFile);
 
     // Its own save is recognised and not read back.
     QVERIFY(add(list, document, m_path, u"beta"_s).ok());
-    document.checkForOutsideChange();
+    letTheWatcherLook();
     QCOMPARE(reloaded.count(), 0);
 
     // Another program's save by rename, then an append in place: each is
@@ -410,7 +421,7 @@ void tst_ListDocument::followsOutsideChangesWhileOpen()
 
     // Gone: the list shown stays.
     QVERIFY(QFile::remove(m_path));
-    document.checkForOutsideChange();
+    letTheWatcherLook();
     QCOMPARE(list.entries(), (QStringList{u"alpha"_s, u"pending"_s}));
 }
 
@@ -419,13 +430,13 @@ void tst_ListDocument::followsTheFileWhenItsFolderIsMadeAgain()
     const QString folder = m_dir->filePath(u"lists"_s);
     const QString path = folder + u"/Buzzwords.txt"_s;
     QVERIFY(QDir().mkdir(folder));
-    QVERIFY(writeBuzzwordFile(path, {u"alpha"_s}).isEmpty());
+    QVERIFY(!writeBuzzwordFile(path, {u"alpha"_s}));
     BuzzwordList list;
     ListDocument document(list);
-    QCOMPARE(document.load(path), QString());
+    QCOMPARE(document.load(path).kind, NoProblem);
 
     QVERIFY(QDir(folder).removeRecursively());
-    document.checkForOutsideChange();
+    letTheWatcherLook();
     QCOMPARE(list.entries(), QStringList{u"alpha"_s});
     QVERIFY(QDir().mkdir(folder));
     QVERIFY(writeBytes(path, "alpha\r\nbeta\r\n"));
@@ -452,10 +463,10 @@ struct FinishedSaves
 
 void tst_ListDocument::waitsForAnotherCopyWithoutBlocking()
 {
-    QVERIFY(writeBuzzwordFile(m_path, {u"alpha"_s}).isEmpty());
+    QVERIFY(!writeBuzzwordFile(m_path, {u"alpha"_s}));
     BuzzwordList list;
     ListDocument document(list);
-    QCOMPARE(document.load(m_path), QString());
+    QCOMPARE(document.load(m_path).kind, NoProblem);
     FinishedSaves finished(document);
 
     // Another copy is saving: the save returns at once and waits in the background.
@@ -469,7 +480,7 @@ void tst_ListDocument::waitsForAnotherCopyWithoutBlocking()
     QCOMPARE(readBytes(m_path), QByteArray("alpha\r\n"));
     QTimer::singleShot(300, &document, [&otherCopy] { otherCopy.release(); }); // this thread keeps running
     QTRY_COMPARE_WITH_TIMEOUT(finished.results.size(), 1, 20000);
-    QVERIFY2(finished.results.first().ok(), qPrintable(finished.results.first().error));
+    QVERIFY2(finished.results.first().ok(), problemText(finished.results.first().problem));
     QVERIFY(!finished.results.first().lockGoneAround);
     QCOMPARE(readBytes(m_path), QByteArray("alpha\r\nbeta\r\ngamma\r\n"));
     QVERIFY(!document.hasPendingEdits());
@@ -486,7 +497,7 @@ void tst_ListDocument::waitsForAnotherCopyWithoutBlocking()
     list.AddItem(u"epsilon"_s);
     QCOMPARE(document.saveWhenFree(m_path, {}).status, ListDocument::SaveResult::Status::Waiting);
     QTRY_COMPARE_WITH_TIMEOUT(finished.results.size(), 2, 30000);
-    QVERIFY2(finished.results.last().ok(), qPrintable(finished.results.last().error));
+    QVERIFY2(finished.results.last().ok(), problemText(finished.results.last().problem));
     QVERIFY(finished.results.last().lockGoneAround);
     QVERIFY(!document.hasPendingEdits());
     QVERIFY(readBytes(m_path).contains("epsilon"));
@@ -494,10 +505,10 @@ void tst_ListDocument::waitsForAnotherCopyWithoutBlocking()
 
 void tst_ListDocument::fileBeingWrittenIsMergedOnceStill()
 {
-    QVERIFY(writeBuzzwordFile(m_path, {u"alpha"_s}).isEmpty());
+    QVERIFY(!writeBuzzwordFile(m_path, {u"alpha"_s}));
     BuzzwordList list(QLocale(QLocale::English));
     ListDocument document(list);
-    QCOMPARE(document.load(m_path), QString());
+    QCOMPARE(document.load(m_path).kind, NoProblem);
     FinishedSaves finished(document);
 
     // Another program writes 20 lines in place, pauses, then writes the rest.
@@ -519,7 +530,7 @@ void tst_ListDocument::fileBeingWrittenIsMergedOnceStill()
         writer.close();
     });
     QTRY_COMPARE_WITH_TIMEOUT(finished.results.size(), 1, 20000);
-    QVERIFY2(finished.results.first().ok(), qPrintable(finished.results.first().error));
+    QVERIFY2(finished.results.first().ok(), problemText(finished.results.first().problem));
     QVERIFY(finished.results.first().merged);
     expected.sort();
     QCOMPARE(readBuzzwordFile(m_path).entries, expected); // written in order, which here is code point order

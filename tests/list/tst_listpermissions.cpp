@@ -2,6 +2,7 @@
 // someone else, a home folder that takes no new folder. Permissions do not
 // stop root, so under root the writer runs as "nobody" in a child process.
 #include "list/buzzwordfile.h"
+#include "waitedsave.h"
 #include "support/filebytes.h"
 
 #include <QProcess>
@@ -164,13 +165,13 @@ void tst_ListPermissions::writeProtectedFolderRewritesInPlace()
 void tst_ListPermissions::refusalsGiveTheRealReason_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("reason"); // what failed, the file, and errno 13: permission denied
     QTest::newRow("new file in a write-protected folder")
-        << u"new file"_s << u"Buzzwords.txt could not be created (permission denied)."_s;
+        << u"new file"_s << u"CannotCreate .*/Buzzwords.txt errno 13"_s;
     QTest::newRow("someone else's file in a write-protected folder")
-        << u"foreign file"_s << u"Buzzwords.txt could not be written (permission denied)."_s;
+        << u"foreign file"_s << u"CannotWrite .*/Buzzwords.txt errno 13"_s;
     QTest::newRow("home folder not writable")
-        << u"home"_s << u"home/.local could not be created (permission denied)."_s;
+        << u"home"_s << u"CannotCreate .*/home/.local errno 13"_s;
 }
 
 void tst_ListPermissions::refusalsGiveTheRealReason()
@@ -199,8 +200,8 @@ void tst_ListPermissions::refusalsGiveTheRealReason()
         QVERIFY(!QFileInfo::exists(home + u"/.local"_s));
     }
     QVERIFY(!result.saved);
-    QVERIFY2(result.reason.endsWith(reason), qPrintable(result.reason));
-    QVERIFY2(!result.reason.contains(u"does not exist"_s), qPrintable(result.reason));
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(reason)).match(result.reason).hasMatch(),
+             qPrintable(result.reason));
 }
 
 void tst_ListPermissions::atomicSaveKeepsPermissions()
@@ -269,7 +270,7 @@ void tst_ListPermissions::saveKeepsOwnerAclAttributesAndLinks()
     const mode_t mode = modeOf(path); // the ACL's mask shows in the group bits
 
     // Replaced atomically (one name): a new file, yet the same in all but its contents.
-    QCOMPARE(writeBuzzwordFile(path, {u"new"_s}), QString());
+    QCOMPARE(writeBuzzwordFile(path, {u"new"_s}).kind, NoProblem);
     QCOMPARE(readBytes(path), QByteArray("new\r\n"));
     QCOMPARE(ownerOf(path), (Owner{NobodyUser, NobodyGroup}));
     QCOMPARE(modeOf(path), mode);
@@ -279,10 +280,10 @@ void tst_ListPermissions::saveKeepsOwnerAclAttributesAndLinks()
     // With a second name, both names keep showing one file.
     QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(otherName).constData()), 0);
     const ino_t inode = inodeOf(path);
-    QCOMPARE(writeBuzzwordFile(path, {u"newer"_s, u"longer list"_s}), QString());
+    QCOMPARE(writeBuzzwordFile(path, {u"newer"_s, u"longer list"_s}).kind, NoProblem);
     QCOMPARE(inodeOf(path), inode);
     QCOMPARE(readBytes(otherName), QByteArray("newer\r\nlonger list\r\n"));
-    QCOMPARE(writeBuzzwordFile(otherName, {u"x"_s}), QString()); // shorter: no tail left behind
+    QCOMPARE(writeBuzzwordFile(otherName, {u"x"_s}).kind, NoProblem); // shorter: no tail left behind
     QCOMPARE(readBytes(path), QByteArray("x\r\n"));
     QCOMPARE(inodeOf(otherName), inode);
     QCOMPARE(toolOutput(u"getfacl"_s, {u"-c"_s, path}), acl);

@@ -50,12 +50,12 @@ void tst_LockSquat::squattedLockNeverStopsASave()
     if (squat == u"sticky"_s)
         QVERIFY(::chmod(QFile::encodeName(team).constData(), 01777) == 0);
     const QString path = team + u"/Buzzwords.txt"_s;
-    QVERIFY(writeBuzzwordFile(path, {u"Alpha"_s}).isEmpty());
+    QVERIFY(!writeBuzzwordFile(path, {u"Alpha"_s}));
     QVERIFY(giveTo(path, owner.uid));
     const QString lock = team + u"/.Buzzwords.txt.quibbleton-lock"_s;
     QCOMPARE(ListLock::lockFileName(path), lock);
     const QString otherFile = owner.dataHome + u"/private.txt"_s;
-    QVERIFY(writeBuzzwordFile(otherFile, {u"Private"_s}).isEmpty());
+    QVERIFY(!writeBuzzwordFile(otherFile, {u"Private"_s}));
     QVERIFY(giveTo(otherFile, owner.uid));
 
     QProcess holder;

@@ -39,7 +39,7 @@ void tst_SaveKill::killedSavesNeverLoseTheList()
     }
     const QByteArray firstBytes = encodeBuzzwords(first);
     const QByteArray secondBytes = encodeBuzzwords(second);
-    QCOMPARE(writeBuzzwordFile(path, first), QString());
+    QVERIFY(!writeBuzzwordFile(path, first));
 
     QRandomGenerator random(20261212);
     constexpr int kills = 150;
@@ -105,7 +105,7 @@ void tst_SaveKill::killedAtEachStep()
     // The file is the other user's when the saver must write it in place.
     const auto reset = [&] {
         QDir(team).removeRecursively();
-        return makeSharedFolder(team) && writeBuzzwordFile(path, decodeBuzzwords(oldBytes)).isEmpty()
+        return makeSharedFolder(team) && !writeBuzzwordFile(path, decodeBuzzwords(oldBytes))
             && giveTo(path, inPlace ? other.uid : saver.uid);
     };
     const auto bytesOf = [&] {

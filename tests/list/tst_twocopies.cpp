@@ -111,7 +111,7 @@ void tst_TwoCopies::editsOfBothCopiesReachTheFile()
     QTemporaryDir dir;
     QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
     const QString path = dir.filePath(u"Buzzwords.txt"_s);
-    QVERIFY(writeBuzzwordFile(path, {u"Synergy"_s, u"Bandwidth"_s}).isEmpty());
+    QVERIFY(!writeBuzzwordFile(path, {u"Synergy"_s, u"Bandwidth"_s}));
 
     Copy first(path), second(path);
     QCOMPARE(first.answer(), u"loaded"_s);
@@ -143,7 +143,7 @@ void tst_TwoCopies::copyWaitsForTheLockTakenByAnotherWay()
     QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
     QVERIFY(QDir(dir.path()).mkdir(u"lists"_s));
     const QString path = dir.filePath(u"lists/Buzzwords.txt"_s);
-    QVERIFY(writeBuzzwordFile(path, {u"Synergy"_s}).isEmpty());
+    QVERIFY(!writeBuzzwordFile(path, {u"Synergy"_s}));
     QString otherPath = path, otherRuntime;
     if (way == u"file link"_s) {
         otherPath = dir.filePath(u"link.txt"_s);
@@ -193,7 +193,7 @@ void tst_TwoCopies::savingAtTheSameMomentLosesNothing()
     QStringList expected;
     for (int i = 0; i < 20000; ++i)
         expected.append(u"entry %1"_s.arg(i));
-    QVERIFY(writeBuzzwordFile(path, expected).isEmpty());
+    QVERIFY(!writeBuzzwordFile(path, expected));
 
     QString otherPath = path;
     QString firstRuntime, secondRuntime;
