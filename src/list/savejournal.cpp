@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -146,9 +147,33 @@ QString SaveJournal::folder()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/unfinished saves"_s;
 }
 
+SaveJournal::~SaveJournal()
+{
+    release();
+}
+
+void SaveJournal::release()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+    m_descriptor = -1;
+}
+
 int SaveJournal::begin(const QByteArray &resolvedName, const struct stat &file, const QByteArray &oldBytes,
                        const QByteArray &newBytes)
 {
+    // Between making the file and locking it, another copy may take it for a
+    // kill's leftover and remove it: then it is written once more.
+    int failure = write(resolvedName, file, oldBytes, newBytes);
+    if (failure == ENOENT)
+        failure = write(resolvedName, file, oldBytes, newBytes);
+    return failure;
+}
+
+int SaveJournal::write(const QByteArray &resolvedName, const struct stat &file, const QByteArray &oldBytes,
+                       const QByteArray &newBytes)
+{
+    release();
     const QString where = folder();
     if (const FolderFailure failure = makeFolder(where))
         return failure.systemError ? failure.systemError : ENOTDIR;
@@ -161,25 +186,29 @@ int SaveJournal::begin(const QByteArray &resolvedName, const struct stat &file, 
     const int descriptor = ::open(writing.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (descriptor < 0)
         return errno;
+    // Held until the save ends (or the program does): the lock moves with the file when it is renamed.
+    int failure = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
     const QByteArray header = Magic.toByteArray() + QByteArray::number(quint64(file.st_dev)) + ' '
         + QByteArray::number(quint64(file.st_ino)) + ' ' + QByteArray::number(resolvedName.size()) + ' '
         + QByteArray::number(oldBytes.size()) + ' ' + QByteArray::number(newBytes.size()) + '\n';
-    int failure = writeAll(descriptor, header + resolvedName);
+    if (!failure)
+        failure = writeAll(descriptor, header + resolvedName);
     if (!failure)
         failure = writeAll(descriptor, oldBytes);
     if (!failure)
         failure = writeAll(descriptor, newBytes);
     if (!failure && ::fsync(descriptor) != 0)
         failure = errno;
-    ::close(descriptor);
     if (!failure && ::rename(writing.constData(), name.constData()) != 0)
         failure = errno;
     if (failure) {
         ::unlink(writing.constData());
+        ::close(descriptor);
         return failure;
     }
     syncFolder(folderName);
     m_name = name;
+    m_descriptor = descriptor;
     return 0;
 }
 
@@ -189,6 +218,7 @@ void SaveJournal::end()
         return;
     ::unlink(m_name.constData());
     m_name.clear();
+    release();
 }
 
 void SaveJournal::finishInterruptedSaves()
@@ -201,17 +231,20 @@ void SaveJournal::finishInterruptedSaves()
     while (const dirent *entry = ::readdir(entries)) {
         const QByteArray leaf(entry->d_name);
         const QByteArray name = folderName + '/' + leaf;
-        if (leaf.contains(Suffix.data()) && !leaf.endsWith(Suffix.data())) {
-            ::unlink(name.constData()); // a journal killed while it was written: its save never began
-            continue;
-        }
-        if (!leaf.endsWith(Suffix.data()))
+        if (!leaf.contains(Suffix.data()))
             continue;
         const int descriptor = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (descriptor < 0)
             continue;
+        const auto closeJournal = qScopeGuard([descriptor] { ::close(descriptor); });
+        // Locked: a save of another copy is under way with it.
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0)
+            continue;
+        if (!leaf.endsWith(Suffix.data())) {
+            ::unlink(name.constData()); // a journal killed while it was written: its save never began
+            continue;
+        }
         const std::optional<QByteArray> bytes = readAll(descriptor, 3 * qint64(64) * 1024 * 1024);
-        ::close(descriptor);
         const std::optional<Journal> journal = bytes ? parse(*bytes) : std::nullopt;
         if (!journal || finish(*journal))
             ::unlink(name.constData());

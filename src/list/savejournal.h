@@ -8,7 +8,9 @@
 // The next start or save of the same user finds a journal left by a kill and
 // finishes that save, so the list ends old or new, never mixed. A list
 // written since by someone else (it is no longer a mixture of the two) is
-// left as it is.
+// left as it is. A journal is locked (flock) while its save is under way, so
+// a second copy of the program never takes a live save's journal for one a
+// kill left behind.
 
 #include <QByteArray>
 #include <QString>
@@ -25,7 +27,10 @@ public:
                             const QByteArray &newBytes);
     // The list is written and synced: the journal goes.
     void end();
-    ~SaveJournal() = default; // a journal not ended stays, for the next start or save to finish
+    SaveJournal() = default;
+    SaveJournal(const SaveJournal &) = delete;
+    SaveJournal &operator=(const SaveJournal &) = delete;
+    ~SaveJournal(); // a journal not ended stays, for the next start or save to finish
 
     // This user's journal folder.
     static QString folder();
@@ -33,5 +38,11 @@ public:
     static void finishInterruptedSaves();
 
 private:
+    int write(const QByteArray &resolvedName, const struct stat &file, const QByteArray &oldBytes,
+              const QByteArray &newBytes);
+    void release();
+
     QByteArray m_name;
+    int m_descriptor = -1; // holds the journal's lock until the save ends
+
 };
