@@ -6,7 +6,7 @@
 // the window reads it.
 #include "cli/commandline.h"
 #include "cli/programrun.h"
-#include "forms/mainwindowfixture.h"
+#include "support/mainwindowfixture.h"
 #include "list/listlocation.h"
 #include "support/pdfwords.h"
 #include "support/sheetcheck.h"

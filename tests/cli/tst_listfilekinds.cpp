@@ -7,7 +7,7 @@
 // are refused with a reason that names the file, and never read as a list or
 // written over.
 #include "cli/programrun.h"
-#include "forms/mainwindowfixture.h"
+#include "support/mainwindowfixture.h"
 #include "list/buzzwordfile.h"
 
 #include <QLineEdit>

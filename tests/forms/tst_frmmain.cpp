@@ -3,7 +3,7 @@
 // here (CUPS points at a socket that does not exist), so every printed sheet
 // ends in the "Error" box, which tells how many sheets were attempted.
 #include "list/buzzwordpath.h"
-#include "mainwindowfixture.h"
+#include "support/mainwindowfixture.h"
 #include "forms/filechooser.h"
 
 #include <QAction>

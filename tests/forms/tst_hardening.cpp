@@ -1,7 +1,7 @@
 // Trying to break the window: saves that cannot succeed, list files that are
 // not lists, and lists that cannot fill a card. The user is always told, and
 // nothing that was on disk is lost.
-#include "mainwindowfixture.h"
+#include "support/mainwindowfixture.h"
 #include "list/buzzwordfile.h"
 
 #include <QCheckBox>

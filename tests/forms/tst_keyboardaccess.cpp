@@ -2,7 +2,7 @@
 // the keyboard, a visible focus mark on every control that takes the focus;
 // and for screen readers, the window as a frame and a name and a description
 // on every control in the accessibility tree.
-#include "mainwindowfixture.h"
+#include "support/mainwindowfixture.h"
 
 #include <QAccessible>
 #include <QCheckBox>

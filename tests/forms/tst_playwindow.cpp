@@ -1,7 +1,7 @@
 // Playing a card on screen: opening it from the main window, marking squares
 // with the mouse and the keyboard, BINGO found and lost again, a new card
 // after the question, and the card as screen readers walk it.
-#include "mainwindowfixture.h"
+#include "support/mainwindowfixture.h"
 
 #include "forms/bingobanner.h"
 #include "forms/cardview.h"

@@ -2,7 +2,7 @@
 // copies arrows, "Preview" and "Generate Hardcopy", printing on the default
 // queue of a private CUPS scheduler. Every sheet that reaches the printer is
 // read back from its PDF; every sheet that cannot shows the "Error" box.
-#include "forms/mainwindowfixture.h"
+#include "support/mainwindowfixture.h"
 #include "support/printedsheet.h"
 #include "support/privatecups.h"
 

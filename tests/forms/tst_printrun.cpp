@@ -3,7 +3,7 @@
 // print service does not answer; the card played on screen during a run; a
 // queue that goes away part-way. Printing goes to a private CUPS scheduler.
 #include "forms/dialogs.h"
-#include "forms/mainwindowfixture.h"
+#include "support/mainwindowfixture.h"
 #include "forms/cardview.h"
 #include "forms/playwindow.h"
 #include "forms/printprogress.h"

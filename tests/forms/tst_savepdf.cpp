@@ -7,7 +7,7 @@
 #include "forms/cardview.h"
 #include "forms/playwindow.h"
 #include "forms/printprogress.h"
-#include "mainwindowfixture.h"
+#include "support/mainwindowfixture.h"
 #include "messageboxclicker.h"
 #include "run/sheetrun.h"
 #include "support/pdfwords.h"

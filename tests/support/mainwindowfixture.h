@@ -3,7 +3,7 @@
 // temporary folder, dialogs answered by script, widgets found by object name.
 
 #include "forms/frmmain.h"
-#include "scripteddialogs.h"
+#include "support/scripteddialogs.h"
 #include "support/filebytes.h"
 #include "support/testworld.h"
 
