@@ -425,7 +425,7 @@ void tst_CommandLine::fileArgumentOpensTheWindowWithIt()
     f.window->form_load(command.windowListFile);
     f.window->show();
     QCOMPARE(f.find<QLineEdit>("txtPath")->text(), command.windowListFile);
-    QCOMPARE(f.window->buzzwordList().ListCount(), 30);
+    QCOMPARE(shownEntryCount(*f.window), 30);
     QCOMPARE(f.dialogs.messages.size(), 0); // the list is there: no first-start warning
     f.window->close();
     QCOMPARE(f.storedPath(), command.windowListFile);
@@ -643,7 +643,7 @@ void tst_CommandLine::storedLocationReadAsTheWindowReadsIt()
     MainWindowFixture f;
     f.storePath(u"30.txt"_s);
     f.start();
-    QCOMPARE(f.window->buzzwordList().ListCount(), 0);
+    QCOMPARE(shownEntryCount(*f.window), 0);
     f.find<QLineEdit>("txtAdd")->setText(u"Synergy"_s);
     f.window->btnAdd_Click();
     QCOMPARE(f.dialogs.messages.size(), 1);

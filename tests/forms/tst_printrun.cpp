@@ -204,7 +204,7 @@ void tst_PrintRun::everyBoxIsAnsweredByAClick()
 void tst_PrintRun::cancelWhileTheServiceIsStoppedShowsNoBox()
 {
     frmMain &main = openWindow(3);
-    main.setPrintServiceTimeout(2s);
+    sheetSessionOf(main).setPrintServiceTimeout(2s);
     BoxClicker clicker(main);
     QVERIFY(cups.suspendScheduler());
     clickPrint();
@@ -237,7 +237,7 @@ void tst_PrintRun::cancelWhileTheServiceIsStoppedShowsNoBox()
 void tst_PrintRun::closingDuringARunEndsItWithoutABox()
 {
     frmMain &main = openWindow(5);
-    main.setPrintServiceTimeout(2s);
+    sheetSessionOf(main).setPrintServiceTimeout(2s);
     BoxClicker clicker(main);
     QVERIFY(cups.suspendScheduler());
     clickPrint();
