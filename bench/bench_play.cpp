@@ -50,7 +50,7 @@ struct World
         window->form_load();
         window->show();
         QCoreApplication::processEvents();
-        if (window->buzzwordList().ListCount() != Entries)
+        if (window->findChild<ListSession *>()->list().ListCount() != Entries)
             qFatal("the list did not load");
     }
     QTemporaryDir dir;

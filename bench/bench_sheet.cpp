@@ -274,17 +274,29 @@ void BM_CardLogicBreakingBefore(benchmark::State &state)
     state.SetLabel("card logic of 25 sheets as before: breaks at spaces, texts compared exactly");
 }
 
-// Argument: 1 for long phrases.
-void BM_SavePdfSheets(benchmark::State &state)
+// Argument: 1 for long phrases. The steps a PDF run takes (PdfDocumentDestination):
+// the file opened, each sheet drawn into the document, the document written.
+void BM_PdfSheetsFile(benchmark::State &state)
 {
     BenchHost host(state.range(0) != 0);
     const QString file = host.dir.filePath(u"sheets.pdf"_s);
     for (auto _ : state) {
-        if (const QString failure = SavePdfSheets(file, PdfSheets, host.content(), letterPage(), {});
-            !failure.isEmpty())
+        PdfFileWrite write(file, {});
+        QString failure = write.open();
+        QByteArray document;
+        if (failure.isEmpty()) {
+            PdfSheetsBuilder builder(host.content(), letterPage());
+            for (int sheet = 1; sheet <= PdfSheets && failure.isEmpty(); ++sheet)
+                failure = builder.addSheet();
+            if (failure.isEmpty())
+                failure = builder.finish(document);
+        }
+        if (failure.isEmpty())
+            failure = write.put(document);
+        if (!failure.isEmpty())
             qFatal("%s", qPrintable(failure));
     }
-    state.SetLabel("SavePdfSheets: 25 sheets, one PDF file");
+    state.SetLabel("PdfSheetsBuilder and PdfFileWrite: 25 sheets, one PDF file");
 }
 
 // The baseline: what the sheets' drawing calls come to in plain QPainter
@@ -385,9 +397,9 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        ratio("25 sheets of ordinary phrases as one PDF against bare QPainter", "BM_SavePdfSheets/0",
+        ratio("25 sheets of ordinary phrases as one PDF against bare QPainter", "BM_PdfSheetsFile/0",
               "BM_BarePainterPdf/0", 1.2);
-        ratio("25 sheets of long phrases as one PDF against bare QPainter", "BM_SavePdfSheets/1",
+        ratio("25 sheets of long phrases as one PDF against bare QPainter", "BM_PdfSheetsFile/1",
               "BM_BarePainterPdf/1", 1.2);
         ratio("card logic of 25 sheets, long phrases against ordinary ones", "BM_CardLogicOnly/sheets:25/long:1",
               "BM_CardLogicOnly/sheets:25/long:0", 2);
@@ -419,7 +431,7 @@ private:
 
 BENCHMARK(BM_CardLogicBreakingNow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CardLogicBreakingBefore)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SavePdfSheets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdfSheetsFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BarePainterPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void sheetArguments(benchmark::internal::Benchmark *benchmark)
 {

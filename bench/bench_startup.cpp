@@ -45,7 +45,7 @@ void BM_StartWithListOf(benchmark::State &state)
         window.form_load();
         window.show();
         QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(window.buzzwordList().ListCount());
+        benchmark::DoNotOptimize(window.findChild<ListSession *>()->list().ListCount());
     }
 }
 

@@ -43,11 +43,7 @@ public:
     // named on the command line is the location instead of the remembered one.
     void form_load(const QString &listFile = {}, EarlyListRead *earlyRead = nullptr);
 
-    BuzzwordList &buzzwordList() { return m_list.list(); }
-    ListDocument &listDocument() { return m_list.document(); }
     Preview *preview() const { return m_preview; }
-    // How long a sheet waits for a print service that does not answer.
-    void setPrintServiceTimeout(std::chrono::milliseconds timeout) { m_sheets.setPrintServiceTimeout(timeout); }
     // A run of sheets, printed or saved as PDF, is going on: the window takes no input meanwhile.
     bool printing() const { return m_sheets.running(); }
     // How long a run goes before its progress dialog shows.
@@ -73,7 +69,6 @@ public slots:
     void btnPath_Click();
     void mnuOpenList_Click();
     void openList(const QString &path);
-    void txtNumCopies_KeyPress(int &keyAscii);
     void txtAdd_KeyPress(int &keyAscii);
     // Asks for a file name and saves as many sheets as txtNumCopies says, one a page.
     void SaveSheetsAsPdf();
@@ -106,6 +101,8 @@ private:
                              const QKeySequence &shortcut = {});
 
     void wireSessions();
+    // Only digits and backspace reach the copies field: keyAscii becomes 0 for any other key.
+    void txtNumCopies_KeyPress(int &keyAscii);
     // The copies on the printer, or one sheet in the preview window.
     void printCopies();
     void previewSheet();

@@ -151,27 +151,3 @@ QString PdfFileWrite::put(const QByteArray &document, const std::atomic<bool> *c
     m_written = true;
     return {};
 }
-
-QString PdfSheetsDocument(QByteArray &document, int sheets, const SheetContent &content, const QPageLayout &page)
-{
-    PdfSheetsBuilder builder(content, page);
-    for (int sheet = 1; sheet <= sheets; ++sheet) {
-        if (const QString failure = builder.addSheet(); !failure.isEmpty())
-            return failure;
-    }
-    return builder.finish(document);
-}
-
-QString SavePdfSheets(const QString &path, int sheets, const SheetContent &content, const QPageLayout &page,
-                      const QString &listInUse)
-{
-    const QString shown = QDir::toNativeSeparators(path);
-    PdfFileWrite file(path, listInUse);
-    // Before a page is drawn: never a document for a place it may not go.
-    if (const QString failure = file.open(); !failure.isEmpty())
-        return failure;
-    QByteArray bytes;
-    if (const QString failure = PdfSheetsDocument(bytes, sheets, content, page); !failure.isEmpty())
-        return PdfSheetsText::tr("%1 was not written: %2").arg(shown, failure);
-    return file.put(bytes);
-}

@@ -100,14 +100,3 @@ private:
     std::unique_ptr<ByteNamedSave> m_bytes;  // any other
     bool m_written = false;
 };
-
-// Writes `sheets` sheets (at least 1) to the PDF file at `path` on pages of
-// this paper and margins. A destination that is not already a PDF file, or is the list
-// file `listInUse`, is refused untouched (see pdfdestination.h). Returns the
-// reason of a failure, naming the file; empty when the file was written.
-[[nodiscard]] QString SavePdfSheets(const QString &path, int sheets, const SheetContent &content,
-                                    const QPageLayout &page, const QString &listInUse);
-
-// The same document made in memory, into `document`; returns the reason of a failure.
-[[nodiscard]] QString PdfSheetsDocument(QByteArray &document, int sheets, const SheetContent &content,
-                                        const QPageLayout &page);

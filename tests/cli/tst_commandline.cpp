@@ -6,8 +6,9 @@
 // the window reads it.
 #include "cli/commandline.h"
 #include "cli/programrun.h"
-#include "forms/mainwindowfixture.h"
 #include "list/listlocation.h"
+#include "support/mainwindowfixture.h"
+#include "support/otherusers.h"
 #include "support/pdfwords.h"
 #include "support/sheetcheck.h"
 
@@ -425,7 +426,7 @@ void tst_CommandLine::fileArgumentOpensTheWindowWithIt()
     f.window->form_load(command.windowListFile);
     f.window->show();
     QCOMPARE(f.find<QLineEdit>("txtPath")->text(), command.windowListFile);
-    QCOMPARE(f.window->buzzwordList().ListCount(), 30);
+    QCOMPARE(shownEntryCount(*f.window), 30);
     QCOMPARE(f.dialogs.messages.size(), 0); // the list is there: no first-start warning
     f.window->close();
     QCOMPARE(f.storedPath(), command.windowListFile);
@@ -552,8 +553,9 @@ void tst_CommandLine::deviceRefusedForAnOrdinaryUser()
     env.insert(u"ASAN_OPTIONS"_s, u"detect_leaks=0"_s);
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(open.path());
-    process.start(u"setpriv"_s, {u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s, Program, u"--list"_s,
-                                 open.filePath(u"30.txt"_s), u"--pdf"_s, u"/dev/null"_s});
+    const QStringList command =
+        asNobody({Program, u"--list"_s, open.filePath(u"30.txt"_s), u"--pdf"_s, u"/dev/null"_s});
+    process.start(command.first(), command.mid(1));
     QVERIFY(process.waitForFinished(120000));
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
     QCOMPARE(process.exitCode(), 1);
@@ -643,7 +645,7 @@ void tst_CommandLine::storedLocationReadAsTheWindowReadsIt()
     MainWindowFixture f;
     f.storePath(u"30.txt"_s);
     f.start();
-    QCOMPARE(f.window->buzzwordList().ListCount(), 0);
+    QCOMPARE(shownEntryCount(*f.window), 0);
     f.find<QLineEdit>("txtAdd")->setText(u"Synergy"_s);
     f.window->btnAdd_Click();
     QCOMPARE(f.dialogs.messages.size(), 1);
@@ -938,10 +940,12 @@ void tst_CommandLine::fileNamesAsBytesForAnOrdinaryUser()
         env.insert(u"ASAN_OPTIONS"_s, u"detect_leaks=0"_s);
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(open.path());
-        process.start(u"bash"_s, {u"-c"_s,
-                                  u"exec setpriv --reuid=65534 --regid=65534 --clear-groups \"$0\" --list $'list\\xe9.txt' --pdf "_s
-                                      + QString::fromLatin1(c.destination),
-                                  Program});
+        // bash gives the names as bytes; the program runs as nobody, named by "$@".
+        process.start(u"bash"_s, QStringList{u"-c"_s,
+                                             u"exec \"$@\" --list $'list\\xe9.txt' --pdf "_s
+                                                 + QString::fromLatin1(c.destination),
+                                             u"bash"_s}
+                                     + asNobody({Program}));
         QVERIFY(process.waitForFinished(120000));
         const QString err = QString::fromLocal8Bit(process.readAllStandardError());
         QCOMPARE(process.exitCode(), 1);

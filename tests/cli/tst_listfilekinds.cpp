@@ -7,7 +7,7 @@
 // are refused with a reason that names the file, and never read as a list or
 // written over.
 #include "cli/programrun.h"
-#include "forms/mainwindowfixture.h"
+#include "support/mainwindowfixture.h"
 #include "list/buzzwordfile.h"
 
 #include <QLineEdit>
@@ -159,9 +159,9 @@ void tst_ListFileKinds::sameVerdictEverywhere()
         MainWindowFixture f;
         f.storePath(path);
         f.start();
-        QCOMPARE(f.window->buzzwordList().ListCount(), isList ? 30 : 0);
+        QCOMPARE(shownEntryCount(*f.window), isList ? 30 : 0);
         if (isList) {
-            QStringList shown = f.window->buzzwordList().entries();
+            QStringList shown = f.listSession().list().entries();
             shown.sort(); // the list's own order is the locale's
             QStringList expected = phrases();
             expected.sort();
@@ -177,7 +177,7 @@ void tst_ListFileKinds::sameVerdictEverywhere()
         f.window = std::make_unique<frmMain>(f.dialogs);
         f.window->form_load(path);
         f.window->show();
-        QCOMPARE(f.window->buzzwordList().ListCount(), isList ? 30 : 0);
+        QCOMPARE(shownEntryCount(*f.window), isList ? 30 : 0);
         QVERIFY(isList ? f.dialogs.messages.isEmpty() : warned(f.dialogs.messages));
         f.window->close();
         QCOMPARE(f.storedPath(), isList ? path : f.listPath());
@@ -195,7 +195,7 @@ void tst_ListFileKinds::sameVerdictEverywhere()
         // Open list…, and a file dropped on the list: the list shown is
         // replaced by the file's, or stays with the reason given.
         const auto opened = [&](MainWindowFixture &f) {
-            QCOMPARE(f.window->buzzwordList().ListCount(), isList ? 30 : 1);
+            QCOMPARE(shownEntryCount(*f.window), isList ? 30 : 1);
             QCOMPARE(f.find<QLineEdit>("txtPath")->text(), isList ? shown : QDir::toNativeSeparators(f.listPath()));
             QVERIFY(isList ? f.dialogs.messages.isEmpty() : warned(f.dialogs.messages));
         };
@@ -221,7 +221,7 @@ void tst_ListFileKinds::sameVerdictEverywhere()
             QVERIFY(enter.isAccepted());
             QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(target, &drop);
-            QTRY_VERIFY(isList ? f.window->buzzwordList().ListCount() == 30 : !f.dialogs.messages.isEmpty());
+            QTRY_VERIFY(isList ? shownEntryCount(*f.window) == 30 : !f.dialogs.messages.isEmpty());
             opened(f);
         }
     }
@@ -251,7 +251,7 @@ void tst_ListFileKinds::saveRefusedUntilAnotherLocation()
     QVERIFY2(f.dialogs.messages.first().detail.contains(u"is not a text file (it is a PDF document)"_s),
              qPrintable(f.dialogs.messages.first().detail));
     QCOMPARE(readBytes(pdf), before);
-    QVERIFY(f.window->listDocument().hasPendingEdits());
+    QVERIFY(f.listSession().document().hasPendingEdits());
 
     const QString other = f.dir.filePath(u"new list.txt"_s);
     f.dialogs.files = {other};

@@ -6,7 +6,7 @@
 #include "cards/fillcard.h"
 #include "cli/commandline.h"
 #include "cli/sheetsrun.h"
-#include "forms/mainwindowfixture.h"
+#include "support/mainwindowfixture.h"
 #include "support/pdfwords.h"
 
 #include <QLineEdit>

@@ -6,6 +6,7 @@
 // that the process can end. The window waits 3 s for the print service.
 #include "forms/dialogs.h"
 #include "forms/frmmain.h"
+#include "support/windowsessions.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -55,7 +56,7 @@ int main(int argc, char *argv[])
 
     QtDialogs dialogs;
     frmMain window(dialogs);
-    window.setPrintServiceTimeout(3s);
+    sheetSessionOf(window).setPrintServiceTimeout(3s);
     window.form_load(arguments.at(1));
     window.show();
     dialogs.setParent(&window);

@@ -5,7 +5,7 @@
 // script lettering takes the palette's text colour and the pictures' fields
 // the window's own colour. Right to left, the window keeps its places.
 #include "forms/programstyle.h"
-#include "mainwindowfixture.h"
+#include "support/mainwindowfixture.h"
 
 #include <QAbstractButton>
 #include <QLabel>

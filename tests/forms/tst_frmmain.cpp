@@ -3,7 +3,7 @@
 // here (CUPS points at a socket that does not exist), so every printed sheet
 // ends in the "Error" box, which tells how many sheets were attempted.
 #include "list/buzzwordpath.h"
-#include "mainwindowfixture.h"
+#include "support/mainwindowfixture.h"
 #include "forms/filechooser.h"
 
 #include <QAction>
@@ -93,6 +93,8 @@ private slots:
     void previewDrawsOneSheet();
     void copiesPrintOneSheetEach();
     void copiesField();
+    void copiesFieldKeyFilter_data();
+    void copiesFieldKeyFilter();
     void closingEndsThePreviewToo();
     void everyWindowHasTheProgramIcon();
 };
@@ -118,7 +120,7 @@ void tst_frmMain::firstStart()
 
     const QString expectedPath = f.dir.filePath(u"data/Quibbleton/Buzzwords.txt"_s);
     QCOMPARE(f.find<QLineEdit>("txtPath")->text(), expectedPath);
-    QCOMPARE(window.buzzwordList().ListCount(), 0);
+    QCOMPARE(shownEntryCount(window), 0);
     QCOMPARE(f.find<QTabWidget>("SSTab1")->currentIndex(), 0);
     QCOMPARE(f.find<QTabWidget>("SSTab1")->tabText(1), u"Buzzwords"_s);
     QCOMPARE(f.find<QLineEdit>("txtHeader")->text(), u"Quibbleton"_s);
@@ -179,7 +181,7 @@ void tst_frmMain::storedSentinelAndEmptyPath()
         frmMain &window = f.start();
         QCOMPARE(f.dialogs.messages.size(), 0);
         QCOMPARE(f.find<QLineEdit>("txtPath")->text(), QString());
-        QCOMPARE(window.buzzwordList().ListCount(), 0);
+        QCOMPARE(shownEntryCount(window), 0);
         window.close();
         QCOMPARE(f.storedPath(), QString());
     }
@@ -194,7 +196,7 @@ void tst_frmMain::unreadableListWarnsAtStart()
     QCOMPARE(f.dialogs.messages.first().icon, MessageRequest::Icon::Exclamation);
     QVERIFY(f.dialogs.messages.first().text.contains(f.dir.path()));
     QVERIFY(!f.dialogs.messages.first().detail.isEmpty());
-    QCOMPARE(window.buzzwordList().ListCount(), 0);
+    QCOMPARE(shownEntryCount(window), 0);
 
     MainWindowFixture missing;
     missing.storePath(missing.listPath());
@@ -257,7 +259,7 @@ void tst_frmMain::blankEntriesShowInTheList()
 
     auto *list = f.find<QListView>("lstBuzzwords");
     list->clearSelection();
-    const QStringList &entries = window.buzzwordList().entries();
+    const QStringList &entries = listSessionOf(window).list().entries();
     const int synergy = darkestIn(list, int(entries.indexOf(u"Synergy"_s)));
     QVERIFY2(synergy < 128, qPrintable(QString::number(synergy)));
     for (const QString &blank : {u"   "_s, u"\u00A0"_s, u"\u200B"_s}) {
@@ -287,7 +289,7 @@ void tst_frmMain::pastedLinesAddOneEntryEach()
     QTest::keyClick(txtAdd, Qt::Key_V, Qt::ControlModifier);
     QVERIFY(txtAdd->text().contains(u'\n')); // the box took the breaks as they were
     QTest::keyClick(txtAdd, Qt::Key_Return);
-    QCOMPARE(window.buzzwordList().entries(), (QStringList{u"  "_s, u"Blue sky thinking"_s, u"Paradigm shift"_s,
+    QCOMPARE(listSessionOf(window).list().entries(), (QStringList{u"  "_s, u"Blue sky thinking"_s, u"Paradigm shift"_s,
                                                            u"Synergy"_s, u"synergy"_s}));
     QCOMPARE(f.dialogs.messages.size(), 1); // one save for the whole paste
     QCOMPARE(txtAdd->text(), QString());
@@ -334,13 +336,13 @@ void tst_frmMain::removingEntries()
     selectRow(list, 0);
     QTest::mouseClick(btnDelete, Qt::LeftButton);
     QCOMPARE(f.fileBytes(), QByteArray());
-    QCOMPARE(window.buzzwordList().ListCount(), 0);
+    QCOMPARE(shownEntryCount(window), 0);
 
     // Clicked as a user does, the row is the current one too; after its removal
     // the view would select the next one, and a second click would remove it.
-    window.buzzwordList().ReplaceAll({u"a"_s, u"b"_s, u"c"_s, u"d"_s});
+    listSessionOf(window).list().ReplaceAll({u"a"_s, u"b"_s, u"c"_s, u"d"_s});
     clickRow(list, 1);
-    QCOMPARE(window.buzzwordList().List(list->selectionModel()->selectedRows().value(0).row()), u"b"_s);
+    QCOMPARE(listSessionOf(window).list().List(list->selectionModel()->selectedRows().value(0).row()), u"b"_s);
     QTest::mouseClick(btnDelete, Qt::LeftButton);
     QVERIFY(list->selectionModel()->selectedRows().isEmpty());
     QTest::mouseClick(btnDelete, Qt::LeftButton);
@@ -349,7 +351,7 @@ void tst_frmMain::removingEntries()
     QTest::keyClick(list, Qt::Key_Delete);
     QVERIFY(list->selectionModel()->selectedRows().isEmpty());
     QTest::keyClick(list, Qt::Key_Delete);
-    QCOMPARE(window.buzzwordList().entries(), (QStringList{u"c"_s, u"d"_s}));
+    QCOMPARE(listSessionOf(window).list().entries(), (QStringList{u"c"_s, u"d"_s}));
     QCOMPARE(f.fileBytes(), QByteArray("c\r\nd\r\n"));
 }
 
@@ -370,12 +372,12 @@ void tst_frmMain::reengineering()
     QCOMPARE(question.buttons, MessageRequest::Buttons::YesNo);
     QCOMPARE(question.defaultButton, MessageRequest::Answer::No);
     QCOMPARE(f.fileBytes(), QByteArray("a\r\nb\r\n"));
-    QCOMPARE(window.buzzwordList().ListCount(), 2);
+    QCOMPARE(shownEntryCount(window), 2);
 
     f.dialogs.answers = {MessageRequest::Answer::Yes};
     QTest::mouseClick(btnAll, Qt::LeftButton);
     QCOMPARE(f.fileBytes(), QByteArray());
-    QCOMPARE(window.buzzwordList().ListCount(), 0);
+    QCOMPARE(shownEntryCount(window), 0);
 
     // Asked again on an empty list; Yes rewrites the empty file.
     QFile::remove(f.listPath());
@@ -403,7 +405,7 @@ void tst_frmMain::failedSaveWarnsAndKeepsTheList()
     QCOMPARE(warning.icon, MessageRequest::Icon::Exclamation);
     QVERIFY2(warning.text.contains(path), qPrintable(warning.text));
     QVERIFY2(warning.detail.contains(u"does not exist"_s), qPrintable(warning.detail));
-    QCOMPARE(window.buzzwordList().entries(), QStringList{u"first"_s});
+    QCOMPARE(listSessionOf(window).list().entries(), QStringList{u"first"_s});
 
     // The next change tries again, and writes the whole list.
     QVERIFY(QDir().mkpath(folder));
@@ -453,7 +455,7 @@ void tst_frmMain::closingSavesWhatIsPending()
             QCOMPARE(question.buttons, MessageRequest::Buttons::CloseCancel);
             QCOMPARE(question.defaultButton, MessageRequest::Answer::Cancel);
             QVERIFY(window.isVisible());
-            QVERIFY(window.listDocument().hasPendingEdits());
+            QVERIFY(listSessionOf(window).document().hasPendingEdits());
             QVERIFY(window.close());
             QCOMPARE(f.dialogs.messages.size(), 3);
             QVERIFY(!window.isVisible());
@@ -580,7 +582,7 @@ void tst_frmMain::closeQuestionWithTheRealBox()
     QTRY_VERIFY2(seen.endsWith(u"Close anyway? The change will be lost."_s), qPrintable(seen));
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QVERIFY(window.isVisible());
-    QVERIFY(window.buzzwordList().entries().contains(u"unsaved"_s));
+    QVERIFY(listSessionOf(window).list().entries().contains(u"unsaved"_s));
 
     // The cause fixed while the window stayed open: the next close saves and asks nothing.
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
@@ -629,7 +631,7 @@ void tst_frmMain::longPasteIsTakenWhole()
     QTest::keyClick(txtAdd, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(txtAdd->text().size(), pasted.size());
     QTest::keyClick(txtAdd, Qt::Key_Return);
-    QCOMPARE(window.buzzwordList().ListCount(), 1000);
+    QCOMPARE(shownEntryCount(window), 1000);
     QCOMPARE(f.fileBytes(), expected);
     QCOMPARE(f.dialogs.messages.size(), 0);
 }
@@ -664,7 +666,7 @@ void tst_frmMain::choosersOpenWhereTheFileIs()
     QStringList enough;
     for (int i = 0; i < 30; ++i)
         enough.append(u"phrase %1"_s.arg(i));
-    f.window->buzzwordList().ReplaceAll(enough);
+    f.listSession().list().ReplaceAll(enough);
     f.window->SaveSheetsAsPdf();
     QCOMPARE(f.dialogs.saveRequests.size(), 1);
     QCOMPARE(QFileInfo(f.dialogs.saveRequests.last().presetPath).absolutePath(), newHome);
@@ -695,13 +697,13 @@ void tst_frmMain::openingAnotherList()
     QTest::keyClick(list, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(f.dialogs.fileRequests.size(), 1);
     QCOMPARE(f.dialogs.messages.size(), 2); // ...again: the other list is not opened
-    QCOMPARE(window.buzzwordList().entries(), (QStringList{u"ours"_s, u"pending"_s}));
+    QCOMPARE(listSessionOf(window).list().entries(), (QStringList{u"ours"_s, u"pending"_s}));
     QVERIFY(QFile::setPermissions(f.listPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     f.dialogs.files = {other};
     QTest::keyClick(list, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(f.dialogs.messages.size(), 2);
     QCOMPARE(f.fileBytes(), QByteArray("ours\r\npending\r\n"));
-    QCOMPARE(window.buzzwordList().entries(), (QStringList{u"more of theirs"_s, u"theirs"_s}));
+    QCOMPARE(listSessionOf(window).list().entries(), (QStringList{u"more of theirs"_s, u"theirs"_s}));
     QCOMPARE(f.find<QLineEdit>("txtPath")->text(), other);
     QCOMPARE(f.storedPath(), other);
 
@@ -716,7 +718,7 @@ void tst_frmMain::openingAnotherList()
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(list->viewport(), &drop);
     QVERIFY(drop.isAccepted());
-    QTRY_COMPARE(window.buzzwordList().entries(), QStringList{u"from the desktop"_s});
+    QTRY_COMPARE(listSessionOf(window).list().entries(), QStringList{u"from the desktop"_s});
     QCOMPARE(f.find<QLineEdit>("txtPath")->text(), dropped);
 
     // A folder dropped is no list: said so, and nothing changes.
@@ -737,7 +739,7 @@ void tst_frmMain::openingAnotherList()
     QTest::keyClick(list, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(f.dialogs.messages.size(), 4);
     QVERIFY2(f.dialogs.messages.last().text.contains(u"cards.pdf"_s), qPrintable(f.dialogs.messages.last().text));
-    QCOMPARE(window.buzzwordList().entries(), QStringList{u"from the desktop"_s});
+    QCOMPARE(listSessionOf(window).list().entries(), QStringList{u"from the desktop"_s});
     QCOMPARE(f.find<QLineEdit>("txtPath")->text(), dropped);
     QCOMPARE(readBytes(pdf), pdfBytes);
 }
@@ -762,11 +764,11 @@ void tst_frmMain::listFollowsOutsideChanges()
         QVERIFY(file.commit());
     };
     writeElsewhere("aardvark\r\napple\r\nbanana\r\ncherry\r\n");
-    QTRY_COMPARE_WITH_TIMEOUT(window.buzzwordList().ListCount(), 4, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(shownEntryCount(window), 4, 20000);
     QCOMPARE(selected(), u"banana"_s); // the same entry, one row further down
 
     writeElsewhere("apple\r\ncherry\r\n");
-    QTRY_COMPARE_WITH_TIMEOUT(window.buzzwordList().ListCount(), 2, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(shownEntryCount(window), 2, 20000);
     QCOMPARE(selected(), u"<none>"_s);
     QCOMPARE(f.dialogs.messages.size(), 0);
 }
@@ -795,7 +797,7 @@ void tst_frmMain::choosingTheFile()
                                            u"All Files (*)"_s}));
     QCOMPARE(txtPath->text(), other);
     QCOMPARE(f.storedPath(), other);
-    QCOMPARE(window.buzzwordList().entries(), QStringList{u"mine"_s});
+    QCOMPARE(listSessionOf(window).list().entries(), QStringList{u"mine"_s});
     QCOMPARE(f.fileBytes(other), QByteArray("theirs\r\n"));
 
     // The next change asks before replacing it. No: nothing is written, the
@@ -814,7 +816,7 @@ void tst_frmMain::choosingTheFile()
     QVERIFY2(warning.text.contains(u"could not be saved"_s), qPrintable(warning.text));
     QVERIFY2(warning.detail.contains(u"not saved"_s), qPrintable(warning.detail));
     QCOMPARE(f.fileBytes(other), QByteArray("theirs\r\n"));
-    QCOMPARE(window.buzzwordList().entries(), (QStringList{u"mine"_s, u"more"_s}));
+    QCOMPARE(listSessionOf(window).list().entries(), (QStringList{u"mine"_s, u"more"_s}));
 
     // Asked again at the next change; Yes writes the list shown, the pending change included.
     f.dialogs.answers = {MessageRequest::Answer::Yes};
@@ -886,7 +888,7 @@ void tst_frmMain::locationAsTyped()
     // "~" is the home folder, for reading and for saving; the text is stored as typed.
     f.storePath(u"~/lists/mine.txt"_s);
     frmMain &window = f.start();
-    QCOMPARE(window.buzzwordList().entries(), QStringList{u"mine"_s});
+    QCOMPARE(listSessionOf(window).list().entries(), QStringList{u"mine"_s});
     auto *txtPath = f.find<QLineEdit>("txtPath");
     auto *txtAdd = f.find<QLineEdit>("txtAdd");
     const auto add = [&](const QString &text) {
@@ -904,7 +906,7 @@ void tst_frmMain::locationAsTyped()
     QCOMPARE(f.dialogs.messages.last().text, u"The buzzword list could not be saved to relative.txt."_s);
     QVERIFY2(f.dialogs.messages.last().detail.contains(u"is not a full path"_s),
              qPrintable(f.dialogs.messages.last().detail));
-    QVERIFY(window.buzzwordList().entries().contains(u"kept"_s));
+    QVERIFY(listSessionOf(window).list().entries().contains(u"kept"_s));
     QCOMPARE(QDir(home).entryList(QDir::Files), QStringList());
 
     // No path at all: one plain sentence.
@@ -927,7 +929,7 @@ void tst_frmMain::locationAsTyped()
     stray.close();
     f.dialogs.messages.clear();
     frmMain &again = f.start();
-    QCOMPARE(again.buzzwordList().ListCount(), 0);
+    QCOMPARE(shownEntryCount(again), 0);
     QCOMPARE(f.dialogs.messages.size(), 0);
 }
 
@@ -978,7 +980,7 @@ void tst_frmMain::headcountIsOfUsableBuzzwords()
     QFETCH(bool, enough);
     MainWindowFixture f;
     frmMain &window = f.startWithList(list);
-    QVERIFY(window.buzzwordList().ListCount() >= 24);
+    QVERIFY(shownEntryCount(window) >= 24);
     f.find<QCheckBox>("chkPreview")->setChecked(true);
     QTest::mouseClick(f.find<QPushButton>("btnPrint"), Qt::LeftButton);
     if (enough) {
@@ -1067,14 +1069,36 @@ void tst_frmMain::copiesField()
     for (int i = 0; i < 30; ++i)
         QTest::mouseClick(upArrow, Qt::LeftButton);
     QCOMPARE(copies->text(), u"25"_s);
+}
 
-    // The key filter itself: digits and backspace pass, anything else is swallowed.
-    const QList<QPair<int, int>> keys{{'7', '7'}, {8, 8}, {'x', 0}, {' ', 0}, {'-', 0}};
-    for (const auto &[typed, passed] : keys) {
-        int code = typed;
-        f.window->txtNumCopies_KeyPress(code);
-        QCOMPARE(code, passed);
-    }
+void tst_frmMain::copiesFieldKeyFilter_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text"); // the field's text after the key, from "1"
+    QTest::newRow("digit") << int(Qt::Key_7) << u"17"_s;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << QString();
+    QTest::newRow("letter") << int(Qt::Key_X) << u"1"_s;
+    QTest::newRow("space") << int(Qt::Key_Space) << u"1"_s;
+    QTest::newRow("minus") << int(Qt::Key_Minus) << u"1"_s;
+}
+
+// The copies field's key filter: digits and backspace pass, anything else is
+// swallowed. The field is read-only to the user; made writable here, what
+// the filter lets through shows in its text.
+void tst_frmMain::copiesFieldKeyFilter()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    MainWindowFixture f;
+    f.storePath(f.listPath());
+    f.start();
+    auto *copies = f.find<QLineEdit>("txtNumCopies");
+    QCOMPARE(copies->text(), u"1"_s);
+    copies->setReadOnly(false);
+    copies->setFocus();
+    copies->setCursorPosition(int(copies->text().size()));
+    QTest::keyClick(copies, Qt::Key(key));
+    QCOMPARE(copies->text(), text);
 }
 
 void tst_frmMain::closingEndsThePreviewToo()
@@ -1143,7 +1167,7 @@ void tst_frmMain::openingTheListTabFocusesAdd()
     const QString location = f.find<QLineEdit>("txtPath")->text();
     QTest::keyClicks(QApplication::focusWidget(), u"Synergy"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(window.buzzwordList().entries(), QStringList{u"Synergy"_s});
+    QCOMPARE(listSessionOf(window).list().entries(), QStringList{u"Synergy"_s});
     QCOMPARE(f.find<QLineEdit>("txtPath")->text(), location);
 }
 

@@ -1,7 +1,7 @@
 // Trying to break the window: saves that cannot succeed, list files that are
 // not lists, and lists that cannot fill a card. The user is always told, and
 // nothing that was on disk is lost.
-#include "mainwindowfixture.h"
+#include "support/mainwindowfixture.h"
 #include "list/buzzwordfile.h"
 
 #include <QCheckBox>
@@ -118,7 +118,7 @@ void tst_Hardening::failedSaves()
     f.storePath(path);
     frmMain &window = f.start();
     f.dialogs.messages.clear(); // a folder named as the list warns at start too
-    const QStringList before = window.buzzwordList().entries();
+    const QStringList before = listSessionOf(window).list().entries();
     auto *txtAdd = f.find<QLineEdit>("txtAdd");
     QTest::keyClicks(txtAdd, u"a new entry that makes the file longer than it was"_s);
     QTest::keyClick(txtAdd, Qt::Key_Return);
@@ -129,7 +129,7 @@ void tst_Hardening::failedSaves()
     QCOMPARE(warning.icon, MessageRequest::Icon::Exclamation);
     QVERIFY2(warning.text.contains(u"could not be saved"_s), qPrintable(warning.text));
     QVERIFY2(warning.detail.contains(reason), qPrintable(warning.detail));
-    QCOMPARE(window.buzzwordList().ListCount(), before.size() + 1);
+    QCOMPARE(shownEntryCount(window), before.size() + 1);
 
     const QString oldFile = folder + u"/Buzzwords.txt"_s;
     if (QFileInfo::exists(oldFile) && fault != u"missing folder"_s && fault != u"path names a folder"_s
@@ -207,7 +207,7 @@ void tst_Hardening::badListsAtStart()
     f.storePath(path);
 
     frmMain &window = f.start();
-    QCOMPARE(window.buzzwordList().ListCount(), entries);
+    QCOMPARE(shownEntryCount(window), entries);
     QCOMPARE(f.dialogs.messages.size(), warned ? 1 : 0);
     if (warned)
         QVERIFY(f.dialogs.messages.first().text.contains(path));
@@ -217,7 +217,7 @@ void tst_Hardening::badListsAtStart()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::keyClicks(f.find<QLineEdit>("txtAdd"), u"still here"_s);
     QTest::keyClick(f.find<QLineEdit>("txtAdd"), Qt::Key_Return);
-    QVERIFY(window.buzzwordList().entries().contains(u"still here"_s));
+    QVERIFY(listSessionOf(window).list().entries().contains(u"still here"_s));
 }
 
 void tst_Hardening::unfillableListsStillDraw_data()

@@ -2,7 +2,7 @@
 // the keyboard, a visible focus mark on every control that takes the focus;
 // and for screen readers, the window as a frame and a name and a description
 // on every control in the accessibility tree.
-#include "mainwindowfixture.h"
+#include "support/mainwindowfixture.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -75,7 +75,7 @@ void tst_KeyboardAccess::tabsAndButtonsByKeyboard()
     auto *btnAdd = f.find<QPushButton>("btnAdd");
     btnAdd->setFocus();
     QTest::keyClick(btnAdd, Qt::Key_Space);
-    QCOMPARE(window.buzzwordList().entries(), QStringList{u"Circle back"_s});
+    QCOMPARE(listSessionOf(window).list().entries(), QStringList{u"Circle back"_s});
     QCOMPARE(f.fileBytes(), QByteArray("Circle back\r\n"));
 
     // The check box and the print button from the keyboard.
@@ -130,7 +130,7 @@ void tst_KeyboardAccess::enterPressesTheFocusedButton()
     QTest::keyClick(pushButton, Qt::Key(key), modifiers);
     QCOMPARE(f.dialogs.messages.size(), messages);
     QCOMPARE(f.dialogs.fileRequests.size(), chooserRequests);
-    QCOMPARE(window.buzzwordList().entries(), entries);
+    QCOMPARE(listSessionOf(window).list().entries(), entries);
 
     // A held key presses the button once, not once for every repeat.
     f.dialogs.messages.clear();

@@ -9,7 +9,7 @@
 #include "forms/playtogetherwindow.h"
 #include "loopbackgame.h"
 #include "server/gameserver.h"
-#include "mainwindowfixture.h"
+#include "support/mainwindowfixture.h"
 #include "support/pdfwords.h"
 #include "translations/programtranslations.h"
 

@@ -1,7 +1,7 @@
 // Playing a card on screen: opening it from the main window, marking squares
 // with the mouse and the keyboard, BINGO found and lost again, a new card
 // after the question, and the card as screen readers walk it.
-#include "mainwindowfixture.h"
+#include "support/mainwindowfixture.h"
 
 #include "forms/bingobanner.h"
 #include "forms/cardview.h"
@@ -165,7 +165,7 @@ void tst_PlayWindow::opensFromTheShortcut()
     QCOMPARE(words.takeAt(CentrePosition - 1), QString::fromLatin1(CentreText));
     QCOMPARE(QSet<QString>(words.cbegin(), words.cend()).size(), 24);
     for (const QString &word : std::as_const(words))
-        QVERIFY2(f.window->buzzwordList().entries().contains(word), qPrintable(word));
+        QVERIFY2(f.listSession().list().entries().contains(word), qPrintable(word));
 
     // Nothing marked but the free centre, and no banner.
     for (int p = 1; p <= CardPositions; ++p)
@@ -352,7 +352,7 @@ void tst_PlayWindow::newCardRefusedWhenTheListShrank()
     PlayWindow *play = open(f, 24);
     QVERIFY(play);
     const QStringList dealt = texts(play->card()->words());
-    f.window->buzzwordList().RemoveItem(0);
+    f.listSession().list().RemoveItem(0);
     QTest::keyClick(play->card(), Qt::Key_N);
     QCOMPARE(f.dialogs.messages.size(), 2);
     QCOMPARE(f.dialogs.messages.at(0).title, u"Insufficient Buzzword Headcount"_s);

@@ -2,7 +2,7 @@
 // preview, and comes back blank with its initial font once closed; any
 // target but exactly "Printer" draws there.
 #include "forms/preview.h"
-#include "mainwindowfixture.h"
+#include "support/mainwindowfixture.h"
 
 #include <QCheckBox>
 #include <QPushButton>

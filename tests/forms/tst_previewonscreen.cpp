@@ -5,7 +5,7 @@
 // 800 x 600, 1024 x 768 with window frames, and 1920 x 1080 at a scale
 // factor of 2.
 #include "forms/preview.h"
-#include "mainwindowfixture.h"
+#include "support/mainwindowfixture.h"
 
 #include <QCheckBox>
 #include <QPushButton>

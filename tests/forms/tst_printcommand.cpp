@@ -2,7 +2,7 @@
 // copies arrows, "Preview" and "Generate Hardcopy", printing on the default
 // queue of a private CUPS scheduler. Every sheet that reaches the printer is
 // read back from its PDF; every sheet that cannot shows the "Error" box.
-#include "forms/mainwindowfixture.h"
+#include "support/mainwindowfixture.h"
 #include "support/printedsheet.h"
 #include "support/privatecups.h"
 
@@ -189,7 +189,7 @@ void tst_PrintCommand::openWindow(MainWindowFixture &f, int copies, const QStrin
     f.storePath(f.listPath());
     f.writeList(entries.join(u"\r\n"_s).toUtf8() + "\r\n");
     frmMain &window = f.start();
-    QCOMPARE(window.buzzwordList().entries().size(), entries.size());
+    QCOMPARE(listSessionOf(window).list().entries().size(), entries.size());
     QCOMPARE(f.dialogs.messages.size(), 0);
     QTest::keyClicks(f.find<QLineEdit>("txtFooter"), Footer);
     QCOMPARE(f.find<QLineEdit>("txtFooter")->text(), Footer);
@@ -839,7 +839,7 @@ void tst_PrintCommand::serviceThatStopsAnsweringFailsTheSheet()
     if (QTest::currentTestFailed())
         return;
     frmMain &window = *f.window;
-    window.setPrintServiceTimeout(2s);
+    sheetSessionOf(window).setPrintServiceTimeout(2s);
     int ticks = 0;
     QTimer tick;
     connect(&tick, &QTimer::timeout, this, [&ticks] { ++ticks; });

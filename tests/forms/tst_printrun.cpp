@@ -3,7 +3,7 @@
 // print service does not answer; the card played on screen during a run; a
 // queue that goes away part-way. Printing goes to a private CUPS scheduler.
 #include "forms/dialogs.h"
-#include "forms/mainwindowfixture.h"
+#include "support/mainwindowfixture.h"
 #include "forms/cardview.h"
 #include "forms/playwindow.h"
 #include "forms/printprogress.h"
@@ -204,7 +204,7 @@ void tst_PrintRun::everyBoxIsAnsweredByAClick()
 void tst_PrintRun::cancelWhileTheServiceIsStoppedShowsNoBox()
 {
     frmMain &main = openWindow(3);
-    main.setPrintServiceTimeout(2s);
+    sheetSessionOf(main).setPrintServiceTimeout(2s);
     BoxClicker clicker(main);
     QVERIFY(cups.suspendScheduler());
     clickPrint();
@@ -237,7 +237,7 @@ void tst_PrintRun::cancelWhileTheServiceIsStoppedShowsNoBox()
 void tst_PrintRun::closingDuringARunEndsItWithoutABox()
 {
     frmMain &main = openWindow(5);
-    main.setPrintServiceTimeout(2s);
+    sheetSessionOf(main).setPrintServiceTimeout(2s);
     BoxClicker clicker(main);
     QVERIFY(cups.suspendScheduler());
     clickPrint();

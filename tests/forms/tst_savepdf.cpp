@@ -7,7 +7,7 @@
 #include "forms/cardview.h"
 #include "forms/playwindow.h"
 #include "forms/printprogress.h"
-#include "mainwindowfixture.h"
+#include "support/mainwindowfixture.h"
 #include "messageboxclicker.h"
 #include "run/sheetrun.h"
 #include "support/pdfwords.h"
@@ -221,7 +221,7 @@ void tst_SavePdf::listReadAgainMidSaveChangesNoSheet()
     startWith(f, 30, 3);
     f.find<QLineEdit>("txtHeader")->setText(u"Retro"_s);
     f.find<QLineEdit>("txtFooter")->setText(u"Sprint42"_s);
-    const QStringList asked = f.window->buzzwordList().entries();
+    const QStringList asked = f.listSession().list().entries();
     QStringList readAgain;
     for (int i = 1; i <= 30; ++i)
         readAgain.append(u"Other%1"_s.arg(i, 2, 10, QLatin1Char('0')));
@@ -231,10 +231,10 @@ void tst_SavePdf::listReadAgainMidSaveChangesNoSheet()
     auto *run = f.window->findChild<SheetRun *>();
     QVERIFY2(run, "no run of sheets started");
     // After the first sheet, before the second is drawn.
-    connect(run, &SheetRun::sheetEnded, this, [&] { f.window->buzzwordList().ReplaceAll(readAgain); },
+    connect(run, &SheetRun::sheetEnded, this, [&] { f.listSession().list().ReplaceAll(readAgain); },
             Qt::SingleShotConnection);
     QVERIFY(f.waitForRunEnd());
-    QCOMPARE(f.window->buzzwordList().entries(), readAgain);
+    QCOMPARE(f.listSession().list().entries(), readAgain);
     QCOMPARE(f.dialogs.messages.size(), 0);
 
     QString error;
@@ -357,7 +357,7 @@ void tst_SavePdf::onlyAPdfIsReplaced()
     QCOMPARE(f.fileBytes(f.dir.filePath(u"earlier.pdf"_s)), earlier);
     QVERIFY(QFileInfo(f.dir.filePath(u"link.pdf"_s)).isSymLink());
     QVERIFY(!QFileInfo(f.dir.filePath(u"pipe.pdf"_s)).isFile());
-    QCOMPARE(f.window->buzzwordList().ListCount(), 30);
+    QCOMPARE(shownEntryCount(*f.window), 30);
 }
 
 // The same refusal in a real message box, closed with a click on OK.

@@ -4,6 +4,7 @@
 #include "list/buzzwordfile.h"
 #include "waitedsave.h"
 #include "support/filebytes.h"
+#include "support/otherusers.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -15,9 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr uid_t NobodyUser = 65534;
-constexpr gid_t NobodyGroup = 65534;
 
 bool runningAsRoot()
 {
@@ -39,7 +37,7 @@ mode_t modeOf(const QString &path)
 // Gives a file to the user the writer runs as: "nobody" under root, else the user already owns it.
 bool giveToWriter(const QString &path)
 {
-    return !runningAsRoot() || ::chown(QFile::encodeName(path).constData(), NobodyUser, NobodyGroup) == 0;
+    return !runningAsRoot() || ::chown(QFile::encodeName(path).constData(), NobodyUid, NobodyGid) == 0;
 }
 
 // A folder the writer may read and enter, but not create files in.
@@ -115,11 +113,9 @@ tst_ListPermissions::Result tst_ListPermissions::runWriter(const QStringList &ar
     environment.insert(u"XDG_DATA_HOME"_s, m_dataHome);
     writer.setProcessEnvironment(environment);
     writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    if (runningAsRoot())
-        writer.start(u"setpriv"_s, QStringList{u"--reuid=nobody"_s, u"--regid=nogroup"_s, u"--clear-groups"_s,
-                                               m_writer} + arguments);
-    else
-        writer.start(m_writer, arguments);
+    const QStringList command = QStringList{m_writer} + arguments;
+    const QStringList run = runningAsRoot() ? asNobody(command) : command;
+    writer.start(run.first(), run.mid(1));
     if (!writer.waitForFinished(120000) || writer.exitStatus() != QProcess::NormalExit) {
         qWarning("the list writer did not finish: %s", qPrintable(writer.errorString()));
         return {false, u"<did not finish>"_s};
@@ -259,7 +255,7 @@ void tst_ListPermissions::saveKeepsOwnerAclAttributesAndLinks()
     const QString path = lists + u"/Buzzwords.txt"_s;
     const QString otherName = lists + u"/team list.txt"_s;
     QVERIFY(writeBytes(path, "old\r\n"));
-    QVERIFY(::chown(QFile::encodeName(path).constData(), NobodyUser, NobodyGroup) == 0);
+    QVERIFY(::chown(QFile::encodeName(path).constData(), NobodyUid, NobodyGid) == 0);
     QVERIFY(::chmod(QFile::encodeName(path).constData(), 0660) == 0);
     QCOMPARE(toolOutput(u"setfacl"_s, {u"-m"_s, u"u:daemon:rw,g:users:r"_s, path}), QString());
     QCOMPARE(toolOutput(u"setfattr"_s, {u"-n"_s, u"user.project"_s, u"-v"_s, u"standup"_s, path}), QString());
@@ -272,7 +268,7 @@ void tst_ListPermissions::saveKeepsOwnerAclAttributesAndLinks()
     // Replaced atomically (one name): a new file, yet the same in all but its contents.
     QCOMPARE(writeBuzzwordFile(path, {u"new"_s}).kind, NoProblem);
     QCOMPARE(readBytes(path), QByteArray("new\r\n"));
-    QCOMPARE(ownerOf(path), (Owner{NobodyUser, NobodyGroup}));
+    QCOMPARE(ownerOf(path), (Owner{NobodyUid, NobodyGid}));
     QCOMPARE(modeOf(path), mode);
     QCOMPARE(toolOutput(u"getfacl"_s, {u"-c"_s, path}), acl);
     QCOMPARE(toolOutput(u"getfattr"_s, {u"-d"_s, u"--absolute-names"_s, path}), attributes);

@@ -5,7 +5,7 @@
 // after a few seconds. Both users are ordinary users, never root.
 #include "list/buzzwordfile.h"
 #include "list/listlock.h"
-#include "localusers.h"
+#include "support/otherusers.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -7,7 +7,7 @@
 // next save by another user sharing the list takes the lock at once and
 // leaves nothing of ours beside the list but the lock file.
 #include "list/buzzwordfile.h"
-#include "localusers.h"
+#include "support/otherusers.h"
 
 #include <QProcess>
 #include <QStandardPaths>

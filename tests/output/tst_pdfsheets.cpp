@@ -4,9 +4,11 @@
 // and shape the whole sheet lies inside the page less its margins, scaled
 // down where the paper is small and filling the page along its tighter side;
 // and the words of a square are never cut where a smaller font keeps them
-// whole. Read back with pdftotext.
-#include "output/pdfsheets.h"
+// whole. Saved as the window and the command line save them (a run of
+// sheets to one PDF document) and read back with pdftotext.
 #include "cards/sheetlayout.h"
+#include "output/pdfsheets.h"
+#include "support/pdfrun.h"
 #include "support/pdfwords.h"
 #include "support/testhost.h"
 
@@ -60,7 +62,9 @@ void tst_PdfSheets::sheetFitsItsPage()
     host.fillList(30);
     host.header = u"Quarterly Synergy Bingo"_s;
     host.footer = u"Footnote"_s;
-    QCOMPARE(SavePdfSheets(file, 2, host.content(), layout, {}), QString());
+    const PdfRunResult saved = runPdfSheets({file, layout, {}}, 2, host.content());
+    QCOMPARE(saved.failure, QString());
+    QCOMPARE(saved.sent, 2);
 
     QString error;
     const QList<PdfPage> pages = readPdfWords(file, &error);
@@ -112,7 +116,9 @@ void tst_PdfSheets::longWordsStayWhole()
     TestHost host;
     host.list.ReplaceAll(words);
     host.header = QString();
-    QCOMPARE(SavePdfSheets(file, 3, host.content(), page(QPageSize(QPageSize::A4), 6.35), {}), QString());
+    const PdfRunResult saved = runPdfSheets({file, page(QPageSize(QPageSize::A4), 6.35), {}}, 3, host.content());
+    QCOMPARE(saved.failure, QString());
+    QCOMPARE(saved.sent, 3);
 
     // A line may end after a hyphen: the parts of a hyphenated word, the
     // hyphen kept with the first, are whole too.
@@ -162,7 +168,9 @@ void tst_PdfSheets::longHeaderAndFooterKeepTheCardsMargins()
     host.fillList(30);
     host.header = QStringList(40, u"Headline"_s).join(u' ');
     host.footer = QStringList(40, u"Footline"_s).join(u' ');
-    QCOMPARE(SavePdfSheets(file, 1, host.content(), layout, {}), QString());
+    const PdfRunResult saved = runPdfSheets({file, layout, {}}, 1, host.content());
+    QCOMPARE(saved.failure, QString());
+    QCOMPARE(saved.sent, 1);
 
     QString error;
     const QList<PdfPage> pages = readPdfWords(file, &error);
@@ -207,8 +215,10 @@ void tst_PdfSheets::cancelDuringTheWriteKeepsTheEarlierFile()
     }
     TestHost host;
     host.fillList(30);
-    QByteArray document;
-    QCOMPARE(PdfSheetsDocument(document, 2, host.content(), page(QPageSize(QPageSize::A4), 6.35)), QString());
+    const PdfRunResult made = runPdfSheets({QString(), page(QPageSize(QPageSize::A4), 6.35), {}}, 2, host.content());
+    QCOMPARE(made.failure, QString());
+    const QByteArray document = made.document;
+    QVERIFY(document.startsWith("%PDF-"));
 
     PdfFileWrite write(path, {});
     QCOMPARE(write.open(), QString());

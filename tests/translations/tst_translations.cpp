@@ -8,7 +8,7 @@
 // Alt keys of the host's window of a game each leading to one control.
 #include "forms/dialogs.h"
 #include "forms/frmmain.h"
-#include "forms/mainwindowfixture.h"
+#include "support/mainwindowfixture.h"
 #include "forms/loopbackgame.h"
 #include "forms/programstyle.h"
 #include "translations/programtranslations.h"

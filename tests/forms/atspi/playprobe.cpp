@@ -6,7 +6,7 @@
 #include "forms/cardview.h"
 #include "forms/playwindow.h"
 #include "list/buzzwordlist.h"
-#include "forms/scripteddialogs.h"
+#include "support/scripteddialogs.h"
 
 #include <QApplication>
 #include <QtTest>

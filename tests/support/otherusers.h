@@ -1,9 +1,10 @@
 #pragma once
-// Two ordinary local users sharing a list in a folder of their common group,
-// for the tests of what one user's copy may do to another's. Permissions do
-// not stop root, so the tests run each side as a user of its own through
-// setpriv (numeric ids: no account needs to exist), each with a data folder
-// of its own; they are skipped when not run as root.
+// Programs run as other local users, for the tests of what an ordinary user
+// may do: permissions do not stop root, so under root a test runs the side it
+// checks as a user of its own through setpriv (numeric ids: no account needs
+// to exist). "nobody" alone, or two users sharing a list in a folder of their
+// common group, each with a data folder of its own; the tests that need them
+// are skipped when not run as root.
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,27 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+// `command` as the user `uid` of group `gid`, through setpriv; in the
+// supplementary group `group` too, or in none when it is 0.
+inline QStringList asUserOf(uid_t uid, gid_t gid, gid_t group, const QStringList &command)
+{
+    return QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=%1").arg(uid),
+                       QStringLiteral("--regid=%1").arg(gid),
+                       group != 0 ? QStringLiteral("--groups=%1").arg(group) : QStringLiteral("--clear-groups"),
+                       QStringLiteral("--")}
+        + command;
+}
+
+// Debian's "nobody", of group "nogroup": an ordinary user owning nothing.
+inline constexpr uid_t NobodyUid = 65534;
+inline constexpr gid_t NobodyGid = 65534;
+
+// `command` as nobody, in no other group.
+inline QStringList asNobody(const QStringList &command)
+{
+    return asUserOf(NobodyUid, NobodyGid, 0, command);
+}
 
 struct LocalUser
 {
@@ -32,13 +54,7 @@ struct LocalUser
     // The shared group both users belong to.
     static constexpr gid_t SharedGroup = 64990;
 
-    QStringList asUser(const QStringList &command) const
-    {
-        return QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=%1").arg(uid),
-                           QStringLiteral("--regid=%1").arg(SharedGroup), QStringLiteral("--groups=%1").arg(SharedGroup),
-                           QStringLiteral("--")}
-            + command;
-    }
+    QStringList asUser(const QStringList &command) const { return asUserOf(uid, SharedGroup, SharedGroup, command); }
 
     // Runs `command` as this user; under `prefix` (strace) when given.
     Outcome run(const QStringList &command, const QStringList &prefix = {}, int timeoutMs = 60000) const

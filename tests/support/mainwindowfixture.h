@@ -3,17 +3,28 @@
 // temporary folder, dialogs answered by script, widgets found by object name.
 
 #include "forms/frmmain.h"
-#include "scripteddialogs.h"
+#include "support/scripteddialogs.h"
+#include "support/windowsessions.h"
 #include "support/filebytes.h"
 #include "support/testworld.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QListView>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+
+// How many entries the window's list shows the user.
+inline int shownEntryCount(const QWidget &window)
+{
+    const auto *list = window.findChild<QListView *>(QStringLiteral("lstBuzzwords"));
+    if (!list || !list->model())
+        qFatal("the window shows no list");
+    return list->model()->rowCount();
+}
 
 class MainWindowFixture : public TestWorld
 {
@@ -50,6 +61,10 @@ public:
     {
         return QTest::qWaitFor([this] { return !window->printing(); }, timeoutMs);
     }
+
+    // The window's sessions.
+    ListSession &listSession() const { return listSessionOf(*window); }
+    SheetSession &sheetSession() const { return sheetSessionOf(*window); }
 
     template<typename Widget>
     Widget *find(const char *name) const
