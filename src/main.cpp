@@ -6,7 +6,7 @@
 #include "forms/artpixmap.h"
 #include "forms/frmmain.h"
 #include "forms/programstyle.h"
-#include "list/buzzwordpath.h"
+#include "list/listlocation.h"
 #include "list/collationlocale.h"
 #include "list/earlylistread.h"
 #include "list/savejournal.h"
@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
     // each take about as long as starting the interface: on other cores they
     // are done by the time the window needs them.
     const FontconfigWarmUp fonts;
-    EarlyListRead earlyRead(startupListPath(command.windowListFile), collationLocale());
+    EarlyListRead earlyRead(ListLocation::atStart(command.windowListFile).file, collationLocale());
 
     QApplication app(argc, argv);
     translations.install();

@@ -60,14 +60,3 @@ QString defaultBuzzwordPath()
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return QDir::toNativeSeparators(folder + u"/Quibbleton/Buzzwords.txt"_s);
 }
-
-QString startupListPath(const QString &givenFile)
-{
-    QString typed = QDir::toNativeSeparators(givenFile);
-    if (typed.isEmpty()) {
-        const StoredBuzzwordPath stored = readBuzzwordPath();
-        typed = stored.stored ? stored.path : defaultBuzzwordPath();
-    }
-    const TypedPath resolved = resolveTypedPath(typed);
-    return resolved.kind == TypedPath::Full ? resolved.path : QString();
-}

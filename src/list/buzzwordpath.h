@@ -25,8 +25,3 @@ BuzzwordPathWrite writeBuzzwordPath(const QString &path);
 
 // The per-user data folder followed by the separator and "Buzzwords.txt".
 QString defaultBuzzwordPath();
-
-// The list file the window reads at start: the file given on the command
-// line, else the stored location, else the default. Empty when that is no
-// full path, so there is nothing to read.
-QString startupListPath(const QString &givenFile);

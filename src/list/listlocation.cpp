@@ -1,5 +1,6 @@
 #include "list/listlocation.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -10,6 +11,23 @@ TypedPath ListLocation::current()
 {
     const StoredBuzzwordPath remembered = stored();
     return resolve(remembered.stored ? remembered.path : defaultPath());
+}
+
+StartLocation ListLocation::atStart(const QString &givenFile)
+{
+    StartLocation start;
+    if (!givenFile.isEmpty()) {
+        start.text = QDir::toNativeSeparators(givenFile);
+        start.remembered = true;
+    } else if (const StoredBuzzwordPath remembered = stored(); remembered.stored) {
+        start.text = remembered.path;
+        start.remembered = true;
+    } else {
+        start.text = defaultPath();
+    }
+    const TypedPath typed = resolve(start.text);
+    start.file = typed.kind == TypedPath::Full ? typed.path : QString();
+    return start;
 }
 
 ListFileProblem ListLocation::checkChosen(const QString &path)

@@ -11,6 +11,15 @@
 
 #include <QString>
 
+// Where the window's list is at start, worked out once for the list read
+// early, on other cores, and for the window itself.
+struct StartLocation
+{
+    QString text;       // the location as the window's field shows it
+    bool remembered = false; // false on a first start: nothing given, nothing stored
+    QString file;       // the full path it names; empty when it names no file (relative)
+};
+
 class ListLocation
 {
 public:
@@ -28,6 +37,10 @@ public:
     // The list the program uses when no file is named: the remembered
     // location, else the default, resolved.
     static TypedPath current();
+
+    // The window's list at start: the file given on the command line, else
+    // the remembered location, else the default.
+    static StartLocation atStart(const QString &givenFile);
 
     // Whether the list may be saved at `path`, a full path the user chose:
     // the same check of the file every way in uses, and a folder the program

@@ -8,6 +8,7 @@
 #include "list/buzzwordpath.h"
 #include "list/earlylistread.h"
 #include "list/listdocument.h"
+#include "list/listlocation.h"
 #include "waitedsave.h"
 #include "support/filebytes.h"
 
@@ -94,7 +95,7 @@ void tst_EarlyListRead::startupPathIsTheOneTheWindowReads()
     settings.clear();
     if (stored != u"-"_s)
         writeBuzzwordPath(stored);
-    QCOMPARE(startupListPath(given), expected);
+    QCOMPARE(ListLocation::atStart(given).file, expected);
 }
 
 void tst_EarlyListRead::givesWhatReadingItselfGives_data()
