@@ -39,14 +39,11 @@ void ListSession::setLocation(const QString &location)
 
 void ListSession::start(const QString &givenFile, EarlyListRead *early)
 {
-    if (!givenFile.isEmpty()) {
-        setLocation(QDir::toNativeSeparators(givenFile)); // as if typed; stored at close
-    } else if (const StoredBuzzwordPath stored = ListLocation::stored(); stored.stored) {
-        setLocation(stored.path);
-    } else {
+    // A given file is taken as if typed, and stored at close.
+    const StartLocation start = ListLocation::atStart(givenFile);
+    if (!start.remembered)
         tell(tr("Quibbleton"), tr("No buzzword file!\nClick the 'Buzzwords' tab to add buzzwords."));
-        setLocation(ListLocation::defaultPath());
-    }
+    setLocation(start.text);
     read(early);
     if (!givenFile.isEmpty())
         tellAboutGivenFile(givenFile);
@@ -193,12 +190,16 @@ void ListSession::askToReplace(const QString &existing)
          Question::Icon::Exclamation, Question::Buttons::YesNo, Question::Answer::No},
         [this, existing, declined](Question::Answer answer) {
             m_replaceAsked.clear();
+            const QString toOpen = std::exchange(m_openWhenSaved, {});
             if (answer != Question::Answer::Yes) {
                 warnAboutFile(tr("The buzzword list could not be saved to %1."), existing, declined);
                 return;
             }
             m_document.allowReplace(existing);
             save();
+            // The other list asked for meanwhile opens once this one is saved (or says it still waits).
+            if (!toOpen.isEmpty() && (!m_document.hasPendingEdits() || m_document.isWaitingToSave()))
+                openList(toOpen);
         });
 }
 
@@ -258,7 +259,9 @@ void ListSession::openList(const QString &path)
     if (m_document.hasPendingEdits())
         save();
     if (m_document.hasPendingEdits()) {
-        if (m_document.isWaitingToSave())
+        if (!m_replaceAsked.isEmpty())
+            m_openWhenSaved = path; // the user is asked whether the save may replace a file: open after a yes
+        else if (m_document.isWaitingToSave())
             tell(tr("Open list"),
                  tr("The buzzword list is still being saved. Open the other list once it is saved."));
         return;

@@ -78,5 +78,6 @@ private:
     QString m_unusableLocation; // a location given at start that can hold no list: not remembered
     QString m_savingTo;         // where the last save went, as the user sees it
     QString m_replaceAsked;     // a file the save would replace, waiting for the user's word
+    QString m_openWhenSaved;    // a list to open once that word is yes and the list is saved
     bool m_closing = false;     // a close waits for the user's answer
 };

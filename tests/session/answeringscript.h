@@ -5,6 +5,8 @@
 #include "session/asking.h"
 
 #include <QList>
+#include <functional>
+#include <utility>
 #include <optional>
 
 class AnsweringScript
@@ -14,8 +16,17 @@ public:
     {
         QObject::connect(&session, &Asking::asked, &session, [this, &session](quint64 id, const Question &question) {
             asked.append(question);
+            if (holding) {
+                held.append(id); // left open, as a box the user has not answered yet
+                return;
+            }
             session.answer(id, answers.isEmpty() ? question.escapeAnswer() : answers.takeFirst());
         });
+        answerHeld = [this, &session](Question::Answer answer) {
+            holding = false;
+            for (const quint64 id : std::exchange(held, {}))
+                session.answer(id, answer);
+        };
         QObject::connect(&session, &Asking::fileAsked, &session,
                          [this, &session](quint64 id, const FileRequest &request, Asking::FileUse) {
                              fileRequests.append(request);
@@ -36,4 +47,7 @@ public:
     QList<FileRequest> fileRequests;
     QList<Question::Answer> answers;          // next answers; then each box's escape answer
     QList<std::optional<QString>> files;      // next chooser results; then cancel
+    bool holding = false;                     // questions stay open until answerHeld
+    QList<quint64> held;
+    std::function<void(Question::Answer)> answerHeld;
 };

@@ -18,6 +18,8 @@ private slots:
     void startUp();
     void replacingAFileNeedsTheUsersWord_data();
     void replacingAFileNeedsTheUsersWord();
+    void openingAnotherListWaitsForTheReplaceAnswer_data();
+    void openingAnotherListWaitsForTheReplaceAnswer();
     void choosingALocation_data();
     void choosingALocation();
     void clearingAsksFirst_data();
@@ -115,6 +117,49 @@ void tst_ListSession::replacingAFileNeedsTheUsersWord()
         QCOMPARE(script.asked.size(), 2);
         QVERIFY2(script.texts().last().contains(u"was kept as it is"_s), qPrintable(script.texts().last()));
     }
+}
+
+void tst_ListSession::openingAnotherListWaitsForTheReplaceAnswer_data()
+{
+    QTest::addColumn<Question::Answer>("answer");
+    QTest::addColumn<QByteArray>("notesAfter");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("yes: saved, then opened") << Question::Answer::Yes << QByteArray("mine\r\n") << true;
+    QTest::newRow("no: kept, not opened") << Question::Answer::No << QByteArray("someone else's notes\n") << false;
+}
+
+// Edits not yet saved because the user kept a file: opening another list
+// saves them first, which asks again; the other list opens only after a yes.
+void tst_ListSession::openingAnotherListWaitsForTheReplaceAnswer()
+{
+    QFETCH(Question::Answer, answer);
+    QFETCH(QByteArray, notesAfter);
+    QFETCH(bool, opened);
+    TestWorld world;
+    const QString notes = world.path(u"notes.txt"_s);
+    const QString other = world.path(u"other.txt"_s);
+    QVERIFY(writeBytes(notes, "someone else's notes\n"));
+    QVERIFY(writeBytes(other, "alpha\r\nbeta\r\n"));
+    world.storePath(world.path(u"list.txt"_s));
+    ListSession session;
+    AnsweringScript script(session);
+    session.start({});
+    session.setLocation(notes);
+    script.answers = {Question::Answer::No};
+    session.add(u"mine"_s);
+    QVERIFY(session.document().hasPendingEdits());
+
+    script.holding = true;
+    session.openList(other);
+    QCOMPARE(script.held.size(), 1);
+    QVERIFY2(script.asked.last().text.contains(u"already exists"_s), qPrintable(script.asked.last().text));
+    QCOMPARE(session.location(), notes); // nothing opened while the question is open
+    script.answerHeld(answer);
+
+    QCOMPARE(readBytes(notes), notesAfter);
+    QCOMPARE(session.location(), opened ? other : notes);
+    QCOMPARE(session.list().entries(), (opened ? QStringList{u"alpha"_s, u"beta"_s} : QStringList{u"mine"_s}));
+    QCOMPARE(readBytes(other), QByteArray("alpha\r\nbeta\r\n"));
 }
 
 void tst_ListSession::choosingALocation_data()
