@@ -16,57 +16,6 @@
     </message>
 </context>
 <context>
-    <name>BuzzwordFile</name>
-    <message>
-        <source>%1 could not be opened (%2).</source>
-        <translation>%1 konnte nicht geöffnet werden (%2).</translation>
-    </message>
-    <message>
-        <source>Reading %1 failed part-way (%2).</source>
-        <translation>Das Lesen von %1 ist mittendrin gescheitert (%2).</translation>
-    </message>
-    <message>
-        <source>No file is set for the buzzword list.</source>
-        <translation>Für die Buzzword-Liste ist keine Datei festgelegt.</translation>
-    </message>
-    <message>
-        <source>%1 is not a full path.</source>
-        <translation>%1 ist kein vollständiger Pfad.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written (%2).</source>
-        <translation>%1 konnte nicht geschrieben werden (%2).</translation>
-    </message>
-    <message>
-        <source>The folder %1 does not exist.</source>
-        <translation>Den Ordner %1 gibt es nicht.</translation>
-    </message>
-    <message>
-        <source>The folder %1 could not be used (%2).</source>
-        <translation>Der Ordner %1 konnte nicht verwendet werden (%2).</translation>
-    </message>
-    <message>
-        <source>%1 is not a folder.</source>
-        <translation>%1 ist kein Ordner.</translation>
-    </message>
-    <message>
-        <source>%1 is read-only.</source>
-        <translation>%1 ist schreibgeschützt.</translation>
-    </message>
-    <message>
-        <source>The list would take %1 MiB in %2, more than the 64 MiB a buzzword list may have, so it is not saved. Remove some entries.</source>
-        <translation>Die Liste bräuchte %1 MiB in %2, mehr als die 64 MiB, die eine Buzzword-Liste haben darf, und wird daher nicht gespeichert. Entfernen Sie einige Einträge.</translation>
-    </message>
-    <message>
-        <source>%1 could not be created (%2).</source>
-        <translation>%1 konnte nicht angelegt werden (%2).</translation>
-    </message>
-    <message>
-        <source>%1 was not written: a copy of the change could not first be kept in %2 (%3), and without it a crash could leave the list half written.</source>
-        <translation>%1 wurde nicht geschrieben: Eine Kopie der Änderung konnte nicht zuerst in %2 abgelegt werden (%3), und ohne sie könnte ein Absturz die Liste halb geschrieben zurücklassen.</translation>
-    </message>
-</context>
-<context>
     <name>CardView</name>
     <message>
         <source>Free square</source>
@@ -415,61 +364,9 @@ Option oder einem falschen Wert.
         <source>input/output error</source>
         <translation>Ein-/Ausgabefehler</translation>
     </message>
-    <message>
-        <source>%1 is not a folder.</source>
-        <translation>%1 ist kein Ordner.</translation>
-    </message>
-    <message>
-        <source>The folder %1 could not be created (%2).</source>
-        <translation>Der Ordner %1 konnte nicht angelegt werden (%2).</translation>
-    </message>
 </context>
 <context>
-    <name>Headcount</name>
-    <message>
-        <source>Insufficient Buzzword Headcount</source>
-        <translation>Buzzword-Personaldecke zu dünn</translation>
-    </message>
-    <message>
-        <source>This duh-sn&apos;t work very well
-with less than 24 buzzwords...</source>
-        <translation>Tja. Mit weniger als 24 Buzzwords
-läuft der Laden nicht so rund...</translation>
-    </message>
-    <message>
-        <source>...and let&apos;s face it, if you can&apos;t
-come up with more than 24 buzzwords,
-you probably don&apos;t need the card!</source>
-        <translation>...und mal ehrlich: Wem keine
-24 Buzzwords einfallen, der sitzt
-wohl nie in Meetings – und braucht
-die Karte erst recht nicht!</translation>
-    </message>
-    <message numerus="yes">
-        <source>The list has %n different phrases; repeats, empty lines and &quot;Bite Me&quot; don&apos;t count.</source>
-        <translation>
-            <numerusform>Die Liste hat %n verschiedene Phrase; Wiederholungen, leere Zeilen und „Bite Me“ zählen nicht.</numerusform>
-            <numerusform>Die Liste hat %n verschiedene Phrasen; Wiederholungen, leere Zeilen und „Bite Me“ zählen nicht.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>ListDocument</name>
-    <message>
-        <source>No file name is set.</source>
-        <translation>Es ist kein Dateiname festgelegt.</translation>
-    </message>
-    <message>
-        <source>%1 was kept as it is, so this change is not saved there.</source>
-        <translation>%1 wurde belassen, wie es ist; diese Änderung wird dort also nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>The list is still waiting to be saved to %1.</source>
-        <translation>Die Liste wartet noch darauf, in %1 gespeichert zu werden.</translation>
-    </message>
-</context>
-<context>
-    <name>ListFileCheck</name>
+    <name>FileProblemText</name>
     <message>
         <source>a PDF document</source>
         <translation>ein PDF-Dokument</translation>
@@ -515,6 +412,10 @@ die Karte erst recht nicht!</translation>
         <translation>%1 ist größer als 64 MiB, zu groß für eine Buzzword-Liste.</translation>
     </message>
     <message>
+        <source>%1 is not a text file (the system calls it “%2”), so it is not used as a list.</source>
+        <translation>%1 ist keine Textdatei (das System nennt sie „%2“) und wird daher nicht als Liste verwendet.</translation>
+    </message>
+    <message>
         <source>%1 is not a text file (it holds binary data), so it is not used as a list.</source>
         <translation>%1 ist keine Textdatei (sie enthält Binärdaten) und wird daher nicht als Liste verwendet.</translation>
     </message>
@@ -539,15 +440,85 @@ die Karte erst recht nicht!</translation>
         <translation>%1 konnte nicht verwendet werden (%2).</translation>
     </message>
     <message>
-        <source>%1 is not a text file (the system calls it “%2”), so it is not used as a list.</source>
-        <translation>%1 ist keine Textdatei (das System nennt sie „%2“) und wird daher nicht als Liste verwendet.</translation>
+        <source>%1 could not be opened (%2).</source>
+        <translation>%1 konnte nicht geöffnet werden (%2).</translation>
     </message>
-</context>
-<context>
-    <name>ListFileRead</name>
+    <message>
+        <source>Reading %1 failed part-way (%2).</source>
+        <translation>Das Lesen von %1 ist mittendrin gescheitert (%2).</translation>
+    </message>
     <message>
         <source>%1 kept changing while it was read.</source>
         <translation>%1 hat sich beim Lesen ständig geändert.</translation>
+    </message>
+    <message>
+        <source>No file is set for the buzzword list.</source>
+        <translation>Für die Buzzword-Liste ist keine Datei festgelegt.</translation>
+    </message>
+    <message>
+        <source>%1 is not a full path.</source>
+        <translation>%1 ist kein vollständiger Pfad.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be used (%2).</source>
+        <translation>Der Ordner %1 konnte nicht verwendet werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>The list would take %1 MiB in %2, more than the 64 MiB a buzzword list may have, so it is not saved. Remove some entries.</source>
+        <translation>Die Liste bräuchte %1 MiB in %2, mehr als die 64 MiB, die eine Buzzword-Liste haben darf, und wird daher nicht gespeichert. Entfernen Sie einige Einträge.</translation>
+    </message>
+    <message>
+        <source>%1 could not be created (%2).</source>
+        <translation>%1 konnte nicht angelegt werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <translation>%1 konnte nicht geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1 was not written: a copy of the change could not first be kept in %2 (%3), and without it a crash could leave the list half written.</source>
+        <translation>%1 wurde nicht geschrieben: Eine Kopie der Änderung konnte nicht zuerst in %2 abgelegt werden (%3), und ohne sie könnte ein Absturz die Liste halb geschrieben zurücklassen.</translation>
+    </message>
+    <message>
+        <source>%1 was kept as it is, so this change is not saved there.</source>
+        <translation>%1 wurde belassen, wie es ist; diese Änderung wird dort also nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created (%2).</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>Headcount</name>
+    <message>
+        <source>Insufficient Buzzword Headcount</source>
+        <translation>Buzzword-Personaldecke zu dünn</translation>
+    </message>
+    <message>
+        <source>This duh-sn&apos;t work very well
+with less than 24 buzzwords...</source>
+        <translation>Tja. Mit weniger als 24 Buzzwords
+läuft der Laden nicht so rund...</translation>
+    </message>
+    <message>
+        <source>...and let&apos;s face it, if you can&apos;t
+come up with more than 24 buzzwords,
+you probably don&apos;t need the card!</source>
+        <translation>...und mal ehrlich: Wem keine
+24 Buzzwords einfallen, der sitzt
+wohl nie in Meetings – und braucht
+die Karte erst recht nicht!</translation>
+    </message>
+    <message numerus="yes">
+        <source>The list has %n different phrases; repeats, empty lines and &quot;Bite Me&quot; don&apos;t count.</source>
+        <translation>
+            <numerusform>Die Liste hat %n verschiedene Phrase; Wiederholungen, leere Zeilen und „Bite Me“ zählen nicht.</numerusform>
+            <numerusform>Die Liste hat %n verschiedene Phrasen; Wiederholungen, leere Zeilen und „Bite Me“ zählen nicht.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -607,10 +578,6 @@ Die Datei wird angelegt, sobald Sie das erste Buzzword einpflegen.</translation>
     <message>
         <source>No file is set for the buzzword list, so this change is not saved.</source>
         <translation>Für die Buzzword-Liste ist keine Datei festgelegt, daher wird diese Änderung nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>%1 was kept as it is, so this change is not saved there.</source>
-        <translation>%1 wurde belassen, wie es ist; diese Änderung wird dort also nicht gespeichert.</translation>
     </message>
     <message>
         <source>%1 already exists.

@@ -16,57 +16,6 @@
     </message>
 </context>
 <context>
-    <name>BuzzwordFile</name>
-    <message>
-        <source>%1 could not be opened (%2).</source>
-        <translation>%1 n&apos;a pas pu être ouvert (%2).</translation>
-    </message>
-    <message>
-        <source>Reading %1 failed part-way (%2).</source>
-        <translation>La lecture de %1 a échoué en cours de route (%2).</translation>
-    </message>
-    <message>
-        <source>No file is set for the buzzword list.</source>
-        <translation>Aucun fichier n&apos;est défini pour la liste de buzzwords.</translation>
-    </message>
-    <message>
-        <source>%1 is not a full path.</source>
-        <translation>%1 n&apos;est pas un chemin complet.</translation>
-    </message>
-    <message>
-        <source>%1 could not be written (%2).</source>
-        <translation>%1 n&apos;a pas pu être écrit (%2).</translation>
-    </message>
-    <message>
-        <source>The folder %1 does not exist.</source>
-        <translation>Le dossier %1 n&apos;existe pas.</translation>
-    </message>
-    <message>
-        <source>The folder %1 could not be used (%2).</source>
-        <translation>Le dossier %1 n&apos;a pas pu être utilisé (%2).</translation>
-    </message>
-    <message>
-        <source>%1 is not a folder.</source>
-        <translation>%1 n&apos;est pas un dossier.</translation>
-    </message>
-    <message>
-        <source>%1 is read-only.</source>
-        <translation>%1 est en lecture seule.</translation>
-    </message>
-    <message>
-        <source>The list would take %1 MiB in %2, more than the 64 MiB a buzzword list may have, so it is not saved. Remove some entries.</source>
-        <translation>La liste occuperait %1 Mio dans %2, plus que les 64 Mio permis à une liste de buzzwords&#xa0;; elle n&apos;est donc pas enregistrée. Supprimez quelques entrées.</translation>
-    </message>
-    <message>
-        <source>%1 could not be created (%2).</source>
-        <translation>%1 n&apos;a pas pu être créé (%2).</translation>
-    </message>
-    <message>
-        <source>%1 was not written: a copy of the change could not first be kept in %2 (%3), and without it a crash could leave the list half written.</source>
-        <translation>%1 n’a pas été écrit : une copie de la modification n’a pas pu être conservée d’abord dans %2 (%3), et sans elle un plantage pourrait laisser la liste à moitié écrite.</translation>
-    </message>
-</context>
-<context>
     <name>CardView</name>
     <message>
         <source>Free square</source>
@@ -418,60 +367,9 @@ valeur erronée.
         <source>input/output error</source>
         <translation>erreur d&apos;entrée/sortie</translation>
     </message>
-    <message>
-        <source>%1 is not a folder.</source>
-        <translation>%1 n&apos;est pas un dossier.</translation>
-    </message>
-    <message>
-        <source>The folder %1 could not be created (%2).</source>
-        <translation>Le dossier %1 n&apos;a pas pu être créé (%2).</translation>
-    </message>
 </context>
 <context>
-    <name>Headcount</name>
-    <message>
-        <source>Insufficient Buzzword Headcount</source>
-        <translation>Sous-effectif de buzzwords</translation>
-    </message>
-    <message>
-        <source>This duh-sn&apos;t work very well
-with less than 24 buzzwords...</source>
-        <translation>Euh... avec moins de 24 buzzwords,
-ça va pas le faire...</translation>
-    </message>
-    <message>
-        <source>...and let&apos;s face it, if you can&apos;t
-come up with more than 24 buzzwords,
-you probably don&apos;t need the card!</source>
-        <translation>...et soyons honnêtes&#xa0;: si vous ne trouvez pas
-plus de 24 buzzwords, c&apos;est que vous n&apos;allez
-jamais en réunion. Pas besoin de carte&#xa0;!</translation>
-    </message>
-    <message numerus="yes">
-        <source>The list has %n different phrases; repeats, empty lines and &quot;Bite Me&quot; don&apos;t count.</source>
-        <translation>
-            <numerusform>La liste compte %n expression différente&#xa0;; les doublons, les lignes vides et «&#xa0;Bite Me&#xa0;» ne comptent pas.</numerusform>
-            <numerusform>La liste compte %n expressions différentes&#xa0;; les doublons, les lignes vides et «&#xa0;Bite Me&#xa0;» ne comptent pas.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>ListDocument</name>
-    <message>
-        <source>No file name is set.</source>
-        <translation>Aucun nom de fichier n&apos;est défini.</translation>
-    </message>
-    <message>
-        <source>%1 was kept as it is, so this change is not saved there.</source>
-        <translation>%1 a été laissé tel quel&#xa0;; cette modification n&apos;y est donc pas enregistrée.</translation>
-    </message>
-    <message>
-        <source>The list is still waiting to be saved to %1.</source>
-        <translation>La liste attend encore d&apos;être enregistrée dans %1.</translation>
-    </message>
-</context>
-<context>
-    <name>ListFileCheck</name>
+    <name>FileProblemText</name>
     <message>
         <source>a PDF document</source>
         <translation>un document PDF</translation>
@@ -517,6 +415,10 @@ jamais en réunion. Pas besoin de carte&#xa0;!</translation>
         <translation>%1 dépasse 64 Mio, trop pour une liste de buzzwords.</translation>
     </message>
     <message>
+        <source>%1 is not a text file (the system calls it “%2”), so it is not used as a list.</source>
+        <translation>%1 n’est pas un fichier texte (le système le décrit comme « %2 ») ; il n’est donc pas utilisé comme liste.</translation>
+    </message>
+    <message>
         <source>%1 is not a text file (it holds binary data), so it is not used as a list.</source>
         <translation>%1 n&apos;est pas un fichier texte (il contient des données binaires)&#xa0;; il ne sert donc pas de liste.</translation>
     </message>
@@ -541,15 +443,84 @@ jamais en réunion. Pas besoin de carte&#xa0;!</translation>
         <translation>%1 n&apos;a pas pu être utilisé (%2).</translation>
     </message>
     <message>
-        <source>%1 is not a text file (the system calls it “%2”), so it is not used as a list.</source>
-        <translation>%1 n’est pas un fichier texte (le système le décrit comme « %2 ») ; il n’est donc pas utilisé comme liste.</translation>
+        <source>%1 could not be opened (%2).</source>
+        <translation>%1 n&apos;a pas pu être ouvert (%2).</translation>
     </message>
-</context>
-<context>
-    <name>ListFileRead</name>
+    <message>
+        <source>Reading %1 failed part-way (%2).</source>
+        <translation>La lecture de %1 a échoué en cours de route (%2).</translation>
+    </message>
     <message>
         <source>%1 kept changing while it was read.</source>
         <translation>%1 n&apos;a cessé de changer pendant la lecture.</translation>
+    </message>
+    <message>
+        <source>No file is set for the buzzword list.</source>
+        <translation>Aucun fichier n&apos;est défini pour la liste de buzzwords.</translation>
+    </message>
+    <message>
+        <source>%1 is not a full path.</source>
+        <translation>%1 n&apos;est pas un chemin complet.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be used (%2).</source>
+        <translation>Le dossier %1 n&apos;a pas pu être utilisé (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>The list would take %1 MiB in %2, more than the 64 MiB a buzzword list may have, so it is not saved. Remove some entries.</source>
+        <translation>La liste occuperait %1 Mio dans %2, plus que les 64 Mio permis à une liste de buzzwords&#xa0;; elle n&apos;est donc pas enregistrée. Supprimez quelques entrées.</translation>
+    </message>
+    <message>
+        <source>%1 could not be created (%2).</source>
+        <translation>%1 n&apos;a pas pu être créé (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2).</source>
+        <translation>%1 n&apos;a pas pu être écrit (%2).</translation>
+    </message>
+    <message>
+        <source>%1 was not written: a copy of the change could not first be kept in %2 (%3), and without it a crash could leave the list half written.</source>
+        <translation>%1 n’a pas été écrit : une copie de la modification n’a pas pu être conservée d’abord dans %2 (%3), et sans elle un plantage pourrait laisser la liste à moitié écrite.</translation>
+    </message>
+    <message>
+        <source>%1 was kept as it is, so this change is not saved there.</source>
+        <translation>%1 a été laissé tel quel&#xa0;; cette modification n&apos;y est donc pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created (%2).</source>
+        <translation>Le dossier %1 n&apos;a pas pu être créé (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>Headcount</name>
+    <message>
+        <source>Insufficient Buzzword Headcount</source>
+        <translation>Sous-effectif de buzzwords</translation>
+    </message>
+    <message>
+        <source>This duh-sn&apos;t work very well
+with less than 24 buzzwords...</source>
+        <translation>Euh... avec moins de 24 buzzwords,
+ça va pas le faire...</translation>
+    </message>
+    <message>
+        <source>...and let&apos;s face it, if you can&apos;t
+come up with more than 24 buzzwords,
+you probably don&apos;t need the card!</source>
+        <translation>...et soyons honnêtes&#xa0;: si vous ne trouvez pas
+plus de 24 buzzwords, c&apos;est que vous n&apos;allez
+jamais en réunion. Pas besoin de carte&#xa0;!</translation>
+    </message>
+    <message numerus="yes">
+        <source>The list has %n different phrases; repeats, empty lines and &quot;Bite Me&quot; don&apos;t count.</source>
+        <translation>
+            <numerusform>La liste compte %n expression différente&#xa0;; les doublons, les lignes vides et «&#xa0;Bite Me&#xa0;» ne comptent pas.</numerusform>
+            <numerusform>La liste compte %n expressions différentes&#xa0;; les doublons, les lignes vides et «&#xa0;Bite Me&#xa0;» ne comptent pas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -609,10 +580,6 @@ Le fichier sera créé dès l&apos;ajout du premier buzzword.</translation>
     <message>
         <source>No file is set for the buzzword list, so this change is not saved.</source>
         <translation>Aucun fichier n&apos;est défini pour la liste de buzzwords&#xa0;; cette modification n’est donc pas enregistrée.</translation>
-    </message>
-    <message>
-        <source>%1 was kept as it is, so this change is not saved there.</source>
-        <translation>%1 a été laissé tel quel&#xa0;; cette modification n&apos;y est donc pas enregistrée.</translation>
     </message>
     <message>
         <source>%1 already exists.
