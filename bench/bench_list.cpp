@@ -70,9 +70,9 @@ const LongListFile &longListFile()
 void loadOrDie(BuzzwordList &list)
 {
     ListDocument document(list);
-    const QString error = document.load(longListFile().path());
-    if (!error.isEmpty() || list.ListCount() != LongListLines)
-        qFatal("Loading the long list failed: %s", qPrintable(error));
+    const ListFileProblem error = document.load(longListFile().path());
+    if (error || list.ListCount() != LongListLines)
+        qFatal("Loading the long list failed: %s", qPrintable(error.path));
 }
 
 void BM_LoadLongList(benchmark::State &state)
@@ -80,7 +80,7 @@ void BM_LoadLongList(benchmark::State &state)
     BuzzwordList list;
     ListDocument document(list);
     for (auto _ : state) {
-        const QString error = document.load(longListFile().path());
+        const ListFileProblem error = document.load(longListFile().path());
         benchmark::DoNotOptimize(error);
     }
     if (list.ListCount() != LongListLines)
@@ -95,7 +95,7 @@ void BM_LoadLongListInOrder(benchmark::State &state)
     BuzzwordList list;
     ListDocument document(list);
     for (auto _ : state) {
-        const QString error = document.load(longListFile().inOrderPath());
+        const ListFileProblem error = document.load(longListFile().inOrderPath());
         benchmark::DoNotOptimize(error);
     }
     if (list.ListCount() != LongListLines)
@@ -115,10 +115,10 @@ void BM_AddAndSave(benchmark::State &state)
     const QString added = u"Circle Back on the Mid-Märket Synergies"_s;
     for (auto _ : state) {
         list.AddItem(added);
-        const QString error = writeBuzzwordFile(savePath, list.entries());
+        const ListFileProblem error = writeBuzzwordFile(savePath, list.entries());
         state.PauseTiming();
-        if (!error.isEmpty()) {
-            state.SkipWithError(qPrintable(error));
+        if (error) {
+            state.SkipWithError("the list could not be written");
             break;
         }
         list.RemoveItem(int(list.entries().indexOf(added)));
@@ -148,7 +148,7 @@ void BM_AddAndSaveUnchangedFile(benchmark::State &state)
     const QString plainPath = longListFile().folder() + u"/Plain.txt"_s;
     BuzzwordList list;
     ListDocument document(list);
-    if (!document.load(path).isEmpty() || list.ListCount() != LongListLines)
+    if (document.load(path) || list.ListCount() != LongListLines)
         qFatal("Loading the long list failed");
     const QString added = u"Circle Back on the Mid-Märket Synergies"_s;
     double saveSeconds = 0, plainSeconds = 0;
@@ -156,10 +156,10 @@ void BM_AddAndSaveUnchangedFile(benchmark::State &state)
         QElapsedTimer timer;
         timer.start();
         list.AddItem(added);
-        const ListDocument::SaveResult saved = document.save(path, {});
+        const ListDocument::SaveResult saved = document.saveWhenFree(path, {});
         const qint64 saveNs = timer.nsecsElapsed();
         if (!saved.ok() || saved.merged) {
-            state.SkipWithError(saved.ok() ? "the unchanged file was read again" : qPrintable(saved.error));
+            state.SkipWithError(saved.ok() ? "the unchanged file was read again" : "the save failed or waited");
             break;
         }
 
@@ -171,7 +171,7 @@ void BM_AddAndSaveUnchangedFile(benchmark::State &state)
         const qint64 plainNs = timer.nsecsElapsed();
 
         list.RemoveItem(int(list.entries().indexOf(added)));
-        if (!document.save(path, {}).ok())
+        if (!document.saveWhenFree(path, {}).ok())
             qFatal("Saving the long list failed");
         state.SetIterationTime(double(saveNs) / 1e9);
         saveSeconds += double(saveNs) / 1e9;
@@ -195,7 +195,7 @@ void BM_AddAndSaveChangedElsewhere(benchmark::State &state)
     const QByteArray inOrder = original.readAll();
     BuzzwordList list;
     ListDocument document(list);
-    if (!document.load(path).isEmpty() || list.ListCount() != LongListLines)
+    if (document.load(path) || list.ListCount() != LongListLines)
         qFatal("Loading the long list failed");
 
     double loadSeconds = 0, saveSeconds = 0;
@@ -218,15 +218,15 @@ void BM_AddAndSaveChangedElsewhere(benchmark::State &state)
         BuzzwordList loaded;
         ListDocument loader(loaded);
         timer.start();
-        const QString loadError = loader.load(path);
+        const ListFileProblem loadError = loader.load(path);
         const qint64 loadNs = timer.nsecsElapsed();
 
         timer.start();
         list.AddItem(u"Circle back, take %1"_s.arg(round));
-        const ListDocument::SaveResult saved = document.save(path, {});
+        const ListDocument::SaveResult saved = document.saveWhenFree(path, {});
         const qint64 saveNs = timer.nsecsElapsed();
 
-        if (!loadError.isEmpty() || !saved.ok() || !saved.merged || list.ListCount() != LongListLines + 2) {
+        if (loadError || !saved.ok() || !saved.merged || list.ListCount() != LongListLines + 2) {
             state.SkipWithError("the changed file was not merged");
             break;
         }

@@ -24,12 +24,12 @@ constexpr int Entries = 32767;
 class NoDialogs : public Dialogs
 {
 public:
-    MessageRequest::Answer message(const MessageRequest &request) override
+    void message(const Question &question, Answered) override
     {
-        qFatal("unexpected message: %s", qPrintable(request.text));
+        qFatal("unexpected message: %s", qPrintable(question.text));
     }
-    std::optional<QString> chooseFile(const FileRequest &) override { return std::nullopt; }
-    std::optional<QString> chooseSaveFile(const FileRequest &) override { return std::nullopt; }
+    void chooseFile(const FileRequest &, Chosen chosen) override { chosen(std::nullopt); }
+    void chooseSaveFile(const FileRequest &, Chosen chosen) override { chosen(std::nullopt); }
 };
 
 // A main window holding a list of 32,767 different phrases, loaded from its file.

@@ -16,12 +16,12 @@ namespace {
 class NoDialogs : public Dialogs
 {
 public:
-    MessageRequest::Answer message(const MessageRequest &request) override
+    void message(const Question &question, Answered) override
     {
-        qFatal("unexpected message at start: %s", qPrintable(request.text));
+        qFatal("unexpected message at start: %s", qPrintable(question.text));
     }
-    std::optional<QString> chooseFile(const FileRequest &) override { return std::nullopt; }
-    std::optional<QString> chooseSaveFile(const FileRequest &) override { return std::nullopt; }
+    void chooseFile(const FileRequest &, Chosen chosen) override { chosen(std::nullopt); }
+    void chooseSaveFile(const FileRequest &, Chosen chosen) override { chosen(std::nullopt); }
 };
 
 void BM_StartWithListOf(benchmark::State &state)
