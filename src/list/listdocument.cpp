@@ -236,10 +236,7 @@ std::optional<ListDocument::SaveResult> ListDocument::beginSave(const QString &p
     if (absolute != m_followed && m_replaceConfirmed != absolute) {
         const FileIdentity there = FileIdentity::of(absolute);
         if (there.isRegular() && there.size <= LargestListFile && m_seen.value(absolute) != there) {
-            m_saving = true; // change notices wait until the answer is in
-            const bool agreed = confirmReplace && confirmReplace(path);
-            endSave();
-            if (!agreed) {
+            if (!(confirmReplace && confirmReplace(path))) {
                 result.status = SaveResult::Status::Declined;
                 result.problem = ListFileProblem::of(ListFileProblem::Kind::KeptAsItIs, path);
                 return result;

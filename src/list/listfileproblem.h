@@ -2,7 +2,7 @@
 // Why a file cannot be read or written as the buzzword list, as a value: its
 // kind, the file and the system's error. The list never words it; the
 // session does, once, for the window and the command line alike
-// (session/listproblemtext.h).
+// (session/fileproblemtext.h).
 
 #include <QObject>
 #include <QString>

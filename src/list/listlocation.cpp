@@ -9,8 +9,7 @@
 
 TypedPath ListLocation::current()
 {
-    const StoredBuzzwordPath remembered = stored();
-    return resolve(remembered.stored ? remembered.path : defaultPath());
+    return resolve(atStart({}).text);
 }
 
 StartLocation ListLocation::atStart(const QString &givenFile)
