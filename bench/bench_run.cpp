@@ -10,6 +10,7 @@
 #include "output/pdfsheets.h"
 #include "cards/drawsheet.h"
 #include "list/buzzwordlist.h"
+#include "support/outputproblemname.h"
 #include "support/privatecups.h"
 #include "run/sheetrun.h"
 #include "output/pdfsurface.h"
@@ -142,7 +143,7 @@ void BM_PdfThroughSheetRun(benchmark::State &state)
         QString failed;
         QObject::connect(&run, &SheetRun::sheetEnded, [&](const SheetOutcome &outcome) {
             if (outcome.kind != SheetOutcome::Kind::Sent)
-                failed = u"sheet %1: %2"_s.arg(outcome.sheet).arg(outcome.reason);
+                failed = u"sheet %1: %2"_s.arg(outcome.sheet).arg(problemName(outcome.problem));
         });
         QObject::connect(&run, &SheetRun::finished, qApp, [] { QCoreApplication::exit(); });
         run.start();
@@ -171,8 +172,8 @@ void BM_PdfStraightIntoWriter(benchmark::State &state)
             PdfSurface pdf(file, letterPage(), u"Quibbleton"_s);
             PdfTarget target(pdf);
             for (int sheet = 0; sheet < PdfSheets; ++sheet) {
-                if (const QString failure = drawSheet(target, content.content()); !failure.isEmpty())
-                    qFatal("%s", qPrintable(failure));
+                if (const OutputProblem failure = drawSheet(target, content.content()))
+                    qFatal("%s", qPrintable(problemName(failure)));
             }
             if (!pdf.finish())
                 qFatal("the PDF document was not completed");

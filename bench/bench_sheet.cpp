@@ -28,6 +28,7 @@
 #include "surface/tileart.h"
 
 #include <QBuffer>
+#include <QMetaEnum>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPdfWriter>
@@ -40,6 +41,12 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Enough to say which way a sheet failed, in a benchmark that never expects it to.
+const char *kindName(const OutputProblem &problem)
+{
+    return QMetaEnum::fromType<OutputProblem::Kind>().valueToKey(int(problem.kind));
+}
 
 // One drawing call as the sheet made it.
 struct Call
@@ -71,7 +78,7 @@ public:
     std::vector<Call> calls;
 
 protected:
-    QPainter &painter() override { throw SurfaceError(u"nothing is drawn here"_s); }
+    QPainter &painter() override { throw SurfaceError(OutputProblem::of(OutputProblem::Kind::PdfCannotDraw)); }
 
 private:
     double m_x = 0, m_y = 0;
@@ -125,8 +132,8 @@ public:
     }
     void print(SheetTarget &target) const
     {
-        if (const QString failure = drawSheet(target, content()); !failure.isEmpty())
-            qFatal("sheet failed: %s", qPrintable(failure));
+        if (const OutputProblem failure = drawSheet(target, content()))
+            qFatal("sheet failed: %s", kindName(failure));
     }
 
     // A print target for one run of sheets.
@@ -282,19 +289,19 @@ void BM_PdfSheetsFile(benchmark::State &state)
     const QString file = host.dir.filePath(u"sheets.pdf"_s);
     for (auto _ : state) {
         PdfFileWrite write(file, {});
-        QString failure = write.open();
+        OutputProblem failure = write.open();
         QByteArray document;
-        if (failure.isEmpty()) {
+        if (!failure) {
             PdfSheetsBuilder builder(host.content(), letterPage());
-            for (int sheet = 1; sheet <= PdfSheets && failure.isEmpty(); ++sheet)
+            for (int sheet = 1; sheet <= PdfSheets && !failure; ++sheet)
                 failure = builder.addSheet();
-            if (failure.isEmpty())
+            if (!failure)
                 failure = builder.finish(document);
         }
-        if (failure.isEmpty())
+        if (!failure)
             failure = write.put(document);
-        if (!failure.isEmpty())
-            qFatal("%s", qPrintable(failure));
+        if (failure)
+            qFatal("%s", kindName(failure));
     }
     state.SetLabel("PdfSheetsBuilder and PdfFileWrite: 25 sheets, one PDF file");
 }

@@ -30,10 +30,6 @@
         <translation>Markiert das Feld oder entfernt seine Markierung</translation>
     </message>
     <message>
-        <source>The card is drawn only while the window paints.</source>
-        <translation>Die Karte wird nur gezeichnet, während das Fenster sich zeichnet.</translation>
-    </message>
-    <message>
         <source>Bingo card</source>
         <translation>Bingokarte</translation>
     </message>
@@ -313,17 +309,6 @@ Option oder einem falschen Wert.
     <message>
         <source>--bind goes with neither --pdf nor --print</source>
         <translation>--bind passt weder zu --pdf noch zu --print</translation>
-    </message>
-</context>
-<context>
-    <name>CupsLibrary</name>
-    <message>
-        <source>The print system&apos;s library could not be loaded: %1</source>
-        <translation>Die Bibliothek des Drucksystems konnte nicht geladen werden: %1</translation>
-    </message>
-    <message>
-        <source>The print system&apos;s library %1 lacks %2.</source>
-        <translation>Der Bibliothek %1 des Drucksystems fehlt %2.</translation>
     </message>
 </context>
 <context>
@@ -633,7 +618,7 @@ Sind Sie sicher?</translation>
     </message>
 </context>
 <context>
-    <name>PdfDestination</name>
+    <name>OutputProblemText</name>
     <message>
         <source>%1 is the buzzword list, so it is not replaced by a PDF file. Choose another name.</source>
         <translation>%1 ist die Buzzword-Liste und wird daher nicht durch eine PDF-Datei ersetzt. Wählen Sie einen anderen Namen.</translation>
@@ -654,17 +639,6 @@ Sind Sie sicher?</translation>
         <source>%1 could not be looked at (%2), so it is not replaced.</source>
         <translation>%1 konnte nicht geprüft werden (%2) und wird daher nicht ersetzt.</translation>
     </message>
-</context>
-<context>
-    <name>PdfSheets</name>
-    <message>
-        <source>Quibbleton cards</source>
-        <translation>Quibbleton-Karten</translation>
-    </message>
-    <message>
-        <source>the PDF document could not be completed</source>
-        <translation>das PDF-Dokument konnte nicht fertiggestellt werden</translation>
-    </message>
     <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
@@ -677,9 +651,10 @@ Sind Sie sicher?</translation>
         <source>it was never opened</source>
         <translation>sie wurde nie geöffnet</translation>
     </message>
-</context>
-<context>
-    <name>PdfSurface</name>
+    <message>
+        <source>the PDF document could not be completed</source>
+        <translation>das PDF-Dokument konnte nicht fertiggestellt werden</translation>
+    </message>
     <message>
         <source>The PDF file cannot be drawn on.</source>
         <translation>In der PDF-Datei kann nicht gezeichnet werden.</translation>
@@ -687,6 +662,65 @@ Sind Sie sicher?</translation>
     <message>
         <source>The PDF file cannot take another page.</source>
         <translation>Die PDF-Datei nimmt keine weitere Seite mehr auf.</translation>
+    </message>
+    <message>
+        <source>The preview window cannot be drawn on.</source>
+        <translation>Im Vorschaufenster kann nicht gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>The card is drawn only while the window paints.</source>
+        <translation>Die Karte wird nur gezeichnet, während das Fenster sich zeichnet.</translation>
+    </message>
+    <message>
+        <source>The card picture %1 could not be read.</source>
+        <translation>Das Kartenbild %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The print service is not running.</source>
+        <translation>Der Druckdienst läuft nicht.</translation>
+    </message>
+    <message>
+        <source>The default printer %1 does not exist.</source>
+        <translation>Der Standarddrucker %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>No default printer is set up.</source>
+        <translation>Es ist kein Standarddrucker eingerichtet.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not accepting jobs.</source>
+        <translation>Der Drucker %1 nimmt keine Aufträge an.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot be used.</source>
+        <translation>Der Drucker %1 kann nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not accept the job.</source>
+        <translation>Der Drucker %1 hat den Auftrag nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>The printer %1 could not finish the job.</source>
+        <translation>Der Drucker %1 konnte den Auftrag nicht beenden.</translation>
+    </message>
+    <message>
+        <source>The print system&apos;s library could not be loaded: %1</source>
+        <translation>Die Bibliothek des Drucksystems konnte nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>The print system&apos;s library %1 lacks %2.</source>
+        <translation>Der Bibliothek %1 des Drucksystems fehlt %2.</translation>
+    </message>
+    <message>
+        <source>The print service is not answering.</source>
+        <translation>Der Druckdienst antwortet nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfSheets</name>
+    <message>
+        <source>Quibbleton cards</source>
+        <translation>Quibbleton-Karten</translation>
     </message>
 </context>
 <context>
@@ -846,10 +880,6 @@ Die Markierungen auf dieser Karte gehen verloren.</translation>
         <source>Quibbleton Preview</source>
         <translation>Quibbleton-Vorschau</translation>
     </message>
-    <message>
-        <source>The preview window cannot be drawn on.</source>
-        <translation>Im Vorschaufenster kann nicht gezeichnet werden.</translation>
-    </message>
 </context>
 <context>
     <name>PrintProgress</name>
@@ -872,48 +902,6 @@ Die Markierungen auf dieser Karte gehen verloren.</translation>
     <message>
         <source>Saving sheet %1 of %2</source>
         <translation>Blatt %1 von %2 wird gespeichert</translation>
-    </message>
-</context>
-<context>
-    <name>PrinterSurface</name>
-    <message>
-        <source>The print service is not running.</source>
-        <translation>Der Druckdienst läuft nicht.</translation>
-    </message>
-    <message>
-        <source>No default printer is set up.</source>
-        <translation>Es ist kein Standarddrucker eingerichtet.</translation>
-    </message>
-    <message>
-        <source>The printer %1 is not accepting jobs.</source>
-        <translation>Der Drucker %1 nimmt keine Aufträge an.</translation>
-    </message>
-    <message>
-        <source>The printer %1 cannot be used.</source>
-        <translation>Der Drucker %1 kann nicht verwendet werden.</translation>
-    </message>
-    <message>
-        <source>The printer %1 did not accept the job.</source>
-        <translation>Der Drucker %1 hat den Auftrag nicht angenommen.</translation>
-    </message>
-    <message>
-        <source>The printer %1 could not finish the job.</source>
-        <translation>Der Drucker %1 konnte den Auftrag nicht beenden.</translation>
-    </message>
-    <message>
-        <source>The default printer %1 does not exist.</source>
-        <translation>Der Standarddrucker %1 existiert nicht.</translation>
-    </message>
-</context>
-<context>
-    <name>SheetRun</name>
-    <message>
-        <source>The print service is not answering.</source>
-        <translation>Der Druckdienst antwortet nicht.</translation>
-    </message>
-    <message>
-        <source>%1 was not written: %2</source>
-        <translation>%1 wurde nicht geschrieben: %2</translation>
     </message>
 </context>
 <context>
@@ -949,13 +937,6 @@ Die Markierungen auf dieser Karte gehen verloren.</translation>
     <message>
         <source>The sheets can be saved as a PDF file instead: choose &quot;Save as PDF…&quot; from the menu of &quot;Generate Hardcopy&quot; (right-click it), or press %1.</source>
         <translation>Die Blätter lassen sich stattdessen als PDF-Datei speichern: Wählen Sie „Als PDF speichern…“ im Menü von „Papierkram erzeugen“ (Rechtsklick darauf) oder drücken Sie %1.</translation>
-    </message>
-</context>
-<context>
-    <name>TileArt</name>
-    <message>
-        <source>The card picture %1 could not be read.</source>
-        <translation>Das Kartenbild %1 konnte nicht gelesen werden.</translation>
     </message>
 </context>
 <context>

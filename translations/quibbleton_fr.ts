@@ -30,10 +30,6 @@
         <translation>Coche la case, ou retire sa marque</translation>
     </message>
     <message>
-        <source>The card is drawn only while the window paints.</source>
-        <translation>La carte ne se dessine que pendant que la fenêtre se peint.</translation>
-    </message>
-    <message>
         <source>Bingo card</source>
         <translation>Carte de bingo</translation>
     </message>
@@ -316,17 +312,6 @@ valeur erronée.
     <message>
         <source>--bind goes with neither --pdf nor --print</source>
         <translation>--bind ne va ni avec --pdf ni avec --print</translation>
-    </message>
-</context>
-<context>
-    <name>CupsLibrary</name>
-    <message>
-        <source>The print system&apos;s library could not be loaded: %1</source>
-        <translation>La bibliothèque du système d&apos;impression n&apos;a pas pu être chargée&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>The print system&apos;s library %1 lacks %2.</source>
-        <translation>Il manque %2 à la bibliothèque %1 du système d&apos;impression.</translation>
     </message>
 </context>
 <context>
@@ -635,7 +620,7 @@ Are you sure?</source>
     </message>
 </context>
 <context>
-    <name>PdfDestination</name>
+    <name>OutputProblemText</name>
     <message>
         <source>%1 is the buzzword list, so it is not replaced by a PDF file. Choose another name.</source>
         <translation>%1 est la liste de buzzwords&#xa0;; il n&apos;est donc pas remplacé par un fichier PDF. Choisissez un autre nom.</translation>
@@ -656,17 +641,6 @@ Are you sure?</source>
         <source>%1 could not be looked at (%2), so it is not replaced.</source>
         <translation>%1 n&apos;a pas pu être examiné (%2)&#xa0;; il n&apos;est donc pas remplacé.</translation>
     </message>
-</context>
-<context>
-    <name>PdfSheets</name>
-    <message>
-        <source>Quibbleton cards</source>
-        <translation>Cartes Quibbleton</translation>
-    </message>
-    <message>
-        <source>the PDF document could not be completed</source>
-        <translation>le document PDF n&apos;a pas pu être achevé</translation>
-    </message>
     <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 ne peut pas être écrit&#xa0;: %2</translation>
@@ -679,9 +653,10 @@ Are you sure?</source>
         <source>it was never opened</source>
         <translation>il n&apos;a jamais été ouvert</translation>
     </message>
-</context>
-<context>
-    <name>PdfSurface</name>
+    <message>
+        <source>the PDF document could not be completed</source>
+        <translation>le document PDF n&apos;a pas pu être achevé</translation>
+    </message>
     <message>
         <source>The PDF file cannot be drawn on.</source>
         <translation>Impossible de dessiner dans le fichier PDF.</translation>
@@ -689,6 +664,65 @@ Are you sure?</source>
     <message>
         <source>The PDF file cannot take another page.</source>
         <translation>Le fichier PDF n&apos;accepte plus de page.</translation>
+    </message>
+    <message>
+        <source>The preview window cannot be drawn on.</source>
+        <translation>Impossible de dessiner dans la fenêtre d&apos;aperçu.</translation>
+    </message>
+    <message>
+        <source>The card is drawn only while the window paints.</source>
+        <translation>La carte ne se dessine que pendant que la fenêtre se peint.</translation>
+    </message>
+    <message>
+        <source>The card picture %1 could not be read.</source>
+        <translation>L&apos;image de carte %1 n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>The print service is not running.</source>
+        <translation>Le service d&apos;impression ne fonctionne pas.</translation>
+    </message>
+    <message>
+        <source>The default printer %1 does not exist.</source>
+        <translation>L&apos;imprimante par défaut %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>No default printer is set up.</source>
+        <translation>Aucune imprimante par défaut n&apos;est configurée.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not accepting jobs.</source>
+        <translation>L&apos;imprimante %1 n&apos;accepte pas de tâches.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot be used.</source>
+        <translation>L&apos;imprimante %1 n&apos;est pas utilisable.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not accept the job.</source>
+        <translation>L&apos;imprimante %1 n&apos;a pas accepté la tâche.</translation>
+    </message>
+    <message>
+        <source>The printer %1 could not finish the job.</source>
+        <translation>L&apos;imprimante %1 n&apos;a pas pu terminer la tâche.</translation>
+    </message>
+    <message>
+        <source>The print system&apos;s library could not be loaded: %1</source>
+        <translation>La bibliothèque du système d&apos;impression n&apos;a pas pu être chargée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The print system&apos;s library %1 lacks %2.</source>
+        <translation>Il manque %2 à la bibliothèque %1 du système d&apos;impression.</translation>
+    </message>
+    <message>
+        <source>The print service is not answering.</source>
+        <translation>Le service d&apos;impression ne répond pas.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfSheets</name>
+    <message>
+        <source>Quibbleton cards</source>
+        <translation>Cartes Quibbleton</translation>
     </message>
 </context>
 <context>
@@ -848,10 +882,6 @@ Les cases cochées de cette carte seront perdues.</translation>
         <source>Quibbleton Preview</source>
         <translation>Aperçu Quibbleton</translation>
     </message>
-    <message>
-        <source>The preview window cannot be drawn on.</source>
-        <translation>Impossible de dessiner dans la fenêtre d&apos;aperçu.</translation>
-    </message>
 </context>
 <context>
     <name>PrintProgress</name>
@@ -874,48 +904,6 @@ Les cases cochées de cette carte seront perdues.</translation>
     <message>
         <source>Saving sheet %1 of %2</source>
         <translation>Enregistrement de la feuille %1 sur %2</translation>
-    </message>
-</context>
-<context>
-    <name>PrinterSurface</name>
-    <message>
-        <source>The print service is not running.</source>
-        <translation>Le service d&apos;impression ne fonctionne pas.</translation>
-    </message>
-    <message>
-        <source>No default printer is set up.</source>
-        <translation>Aucune imprimante par défaut n&apos;est configurée.</translation>
-    </message>
-    <message>
-        <source>The printer %1 is not accepting jobs.</source>
-        <translation>L&apos;imprimante %1 n&apos;accepte pas de tâches.</translation>
-    </message>
-    <message>
-        <source>The printer %1 cannot be used.</source>
-        <translation>L&apos;imprimante %1 n&apos;est pas utilisable.</translation>
-    </message>
-    <message>
-        <source>The printer %1 did not accept the job.</source>
-        <translation>L&apos;imprimante %1 n&apos;a pas accepté la tâche.</translation>
-    </message>
-    <message>
-        <source>The printer %1 could not finish the job.</source>
-        <translation>L&apos;imprimante %1 n&apos;a pas pu terminer la tâche.</translation>
-    </message>
-    <message>
-        <source>The default printer %1 does not exist.</source>
-        <translation>L&apos;imprimante par défaut %1 n&apos;existe pas.</translation>
-    </message>
-</context>
-<context>
-    <name>SheetRun</name>
-    <message>
-        <source>The print service is not answering.</source>
-        <translation>Le service d&apos;impression ne répond pas.</translation>
-    </message>
-    <message>
-        <source>%1 was not written: %2</source>
-        <translation>%1 n&apos;a pas été écrit&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -951,13 +939,6 @@ Les cases cochées de cette carte seront perdues.</translation>
     <message>
         <source>The sheets can be saved as a PDF file instead: choose &quot;Save as PDF…&quot; from the menu of &quot;Generate Hardcopy&quot; (right-click it), or press %1.</source>
         <translation>Les feuilles peuvent plutôt être enregistrées dans un fichier PDF&#xa0;: choisissez «&#xa0;Enregistrer en PDF…&#xa0;» dans le menu de «&#xa0;Produire la paperasse&#xa0;» (clic droit dessus), ou appuyez sur %1.</translation>
-    </message>
-</context>
-<context>
-    <name>TileArt</name>
-    <message>
-        <source>The card picture %1 could not be read.</source>
-        <translation>L&apos;image de carte %1 n&apos;a pas pu être lue.</translation>
     </message>
 </context>
 <context>

@@ -79,7 +79,7 @@ void drawSheet(DrawSurface &surface, const SheetLayout &layout, SquareLayoutCach
 
 } // namespace
 
-QString drawSheet(SheetTarget &target, const SheetContent &content)
+OutputProblem drawSheet(SheetTarget &target, const SheetContent &content)
 {
     try {
         const SheetLayout layout = target.begin(content.header);
@@ -88,6 +88,6 @@ QString drawSheet(SheetTarget &target, const SheetContent &content)
         return {};
     } catch (const SurfaceError &error) {
         target.abandon();
-        return error.reason();
+        return error.problem();
     }
 }

@@ -3,6 +3,9 @@
 // lengths are twips (1440 to the inch) from the top-left corner of the
 // drawable area, x to the right and y downwards.
 
+#include "cards/outputproblem.h"
+
+#include <QMetaEnum>
 #include <QString>
 #include <stdexcept>
 
@@ -25,16 +28,17 @@ enum class Picture { B, I, N, G, O, Free };
 constexpr Picture imgBINGO(int column) { return Picture(column); }
 inline constexpr Picture imgFree = Picture::Free;
 
-// A drawing operation the surface could not carry out; `reason` is for the user.
+// A drawing operation the surface could not carry out, and why.
 class SurfaceError : public std::runtime_error
 {
 public:
-    explicit SurfaceError(const QString &reason)
-        : std::runtime_error(reason.toStdString()), m_reason(reason) {}
-    QString reason() const { return m_reason; }
+    explicit SurfaceError(const OutputProblem &problem)
+        : std::runtime_error(QMetaEnum::fromType<OutputProblem::Kind>().valueToKey(int(problem.kind))),
+          m_problem(problem) {}
+    const OutputProblem &problem() const { return m_problem; }
 
 private:
-    QString m_reason;
+    OutputProblem m_problem;
 };
 
 class DrawSurface

@@ -9,6 +9,7 @@
 #include "output/pdfsheets.h"
 #include "output/sheetpaper.h"
 #include "run/sheetrun.h"
+#include "session/outputproblemtext.h"
 #include "session/sheetsession.h"
 
 #include <QElapsedTimer>
@@ -107,7 +108,7 @@ int printSheets(const CommandLine &command, const SheetContent &content)
         case SheetOutcome::Kind::Failed:
             anyFailed = true;
             progress.clear();
-            sayOnStandardError(CommandLine::tr("sheet %1 of %2 was not printed: %3").arg(outcome.sheet).arg(outcome.sheets).arg(outcome.reason));
+            sayOnStandardError(CommandLine::tr("sheet %1 of %2 was not printed: %3").arg(outcome.sheet).arg(outcome.sheets).arg(outputProblemText(outcome.problem)));
             break;
         }
     });
@@ -129,8 +130,8 @@ int saveSheets(const CommandLine &command, const SheetContent &content, PdfOutpu
     if (!output.path.isEmpty() && !command.pdfFile.isText()) {
         byBytes.emplace(command.pdfFile, output.listInUse);
         // Before a page is drawn, as a run's own file is opened.
-        if (const QString failure = byBytes->open(); !failure.isEmpty())
-            return fail(failure);
+        if (const OutputProblem failure = byBytes->open())
+            return fail(outputProblemText(failure));
         output.path.clear();
     }
     SheetRun run(SheetSession::pdfRequest(command.copies, output), content);
@@ -139,7 +140,7 @@ int saveSheets(const CommandLine &command, const SheetContent &content, PdfOutpu
     QObject::connect(&run, &SheetRun::sheetStarted, &run, [&](int sheet, int of) { progress.show(sheet, of); });
     QObject::connect(&run, &SheetRun::sheetEnded, &run, [&](const SheetOutcome &outcome) {
         if (outcome.kind == SheetOutcome::Kind::Failed)
-            failure = outcome.reason;
+            failure = outputProblemText(outcome.problem);
     });
     QObject::connect(&run, &SheetRun::finished, qApp, [&] {
         progress.clear();
@@ -152,8 +153,8 @@ int saveSheets(const CommandLine &command, const SheetContent &content, PdfOutpu
         return fail(failure);
     }
     if (byBytes) {
-        if (const QString failure = byBytes->put(run.takeDocument()); !failure.isEmpty())
-            return fail(failure);
+        if (const OutputProblem failure = byBytes->put(run.takeDocument()))
+            return fail(outputProblemText(failure));
         return 0;
     }
     if (output.path.isEmpty() && !writeToStandardOutput(run.takeDocument()))
@@ -191,8 +192,8 @@ int makeSheets(const CommandLine &command)
                 return fail(CommandLine::tr("standard output is the list file %1; send the sheets elsewhere").arg(shownList));
         }
         if (command.action == CommandLine::Action::SavePdf && !toStandardOutput) {
-            if (const PdfDestinationProblem problem = checkPdfDestination(command.pdfFile, listPath))
-                return fail(problem.sentence());
+            if (const OutputProblem problem = checkPdfDestination(command.pdfFile, listPath))
+                return fail(outputProblemText(problem));
         }
         return 0;
     };

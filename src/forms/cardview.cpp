@@ -29,7 +29,7 @@ const QColor FocusColour(0, 84, 190);
 QPainter &CardView::Surface::painter()
 {
     if (!m_painter)
-        throw SurfaceError(CardView::tr("The card is drawn only while the window paints."));
+        throw SurfaceError(OutputProblem::of(OutputProblem::Kind::CardOutsidePaint));
     return *m_painter;
 }
 

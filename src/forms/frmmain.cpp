@@ -329,7 +329,7 @@ private:
 void frmMain::PrintCards(PrintTarget)
 {
     WindowPreview preview(*this);
-    const QString failure = drawSheet(preview, sheetContent());
+    const OutputProblem failure = drawSheet(preview, sheetContent());
     if (m_preview)
         m_preview->update();
     m_sheets.tellDrawFailure(failure);

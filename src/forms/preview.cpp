@@ -119,7 +119,7 @@ QPainter &Preview::Surface::painter()
     if (painter.isActive())
         return painter;
     if (!painter.begin(&m_preview.m_memory))
-        throw SurfaceError(Preview::tr("The preview window cannot be drawn on."));
+        throw SurfaceError(OutputProblem::of(OutputProblem::Kind::PreviewCannotDraw));
     const ScreenMetrics screen = ScreenMetrics::primary();
     // The memory image carries the device pixel ratio: the painter works in
     // logical pixels, scaled here to twips.

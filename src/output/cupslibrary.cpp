@@ -2,7 +2,6 @@
 
 #include "cards/drawsurface.h"
 
-#include <QCoreApplication>
 #include <QLibrary>
 #include <QStringList>
 
@@ -12,11 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The sentences this file words, translated under a context of their own.
-class CupsLibraryText
-{
-    Q_DECLARE_TR_FUNCTIONS(CupsLibrary)
-};
 
 } // namespace
 
@@ -25,7 +19,7 @@ CupsLibrary CupsLibrary::load(const QString &name, int version)
     // The library stays loaded when `library` goes: QLibrary unloads only when asked.
     QLibrary library(name, version);
     if (!library.load())
-        throw SurfaceError(CupsLibraryText::tr("The print system's library could not be loaded: %1").arg(library.errorString()));
+        throw SurfaceError(OutputProblem::of(OutputProblem::Kind::PrintLibraryNotLoaded, name, library.errorString()));
     CupsLibrary cups;
     QStringList missing;
     const auto resolve = [&](auto &function, const char *symbol) {
@@ -56,23 +50,23 @@ CupsLibrary CupsLibrary::load(const QString &name, int version)
     resolve(cups.pwgMediaForPWG, "pwgMediaForPWG");
     resolve(cups.pwgMediaForPPD, "pwgMediaForPPD");
     if (!missing.isEmpty())
-        throw SurfaceError(CupsLibraryText::tr("The print system's library %1 lacks %2.")
-                               .arg(library.fileName(), missing.join(u", "_s)));
+        throw SurfaceError(
+            OutputProblem::of(OutputProblem::Kind::PrintLibraryIncomplete, library.fileName(), missing.join(u", "_s)));
     return cups;
 }
 
 const CupsLibrary &CupsLibrary::get()
 {
     // Loaded once (thread-safe) and never changed after; a library that is
-    // missing stays missing for the run, so the reason is kept too.
-    static const std::variant<CupsLibrary, QString> loaded = []() -> std::variant<CupsLibrary, QString> {
+    // missing stays missing for the run, so the problem is kept too.
+    static const std::variant<CupsLibrary, OutputProblem> loaded = []() -> std::variant<CupsLibrary, OutputProblem> {
         try {
             return load(u"cups"_s, 2);
         } catch (const SurfaceError &error) {
-            return error.reason();
+            return error.problem();
         }
     }();
-    if (const auto *reason = std::get_if<QString>(&loaded))
-        throw SurfaceError(*reason);
+    if (const auto *problem = std::get_if<OutputProblem>(&loaded))
+        throw SurfaceError(*problem);
     return std::get<CupsLibrary>(loaded);
 }

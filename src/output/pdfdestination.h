@@ -7,25 +7,15 @@
 // such as /dev/null, which a save by rename would replace by a file).
 // Replacing an existing PDF file is allowed.
 
+#include "cards/outputproblem.h"
 #include "files/bytefilename.h"
 
 #include <QString>
 
-struct PdfDestinationProblem
-{
-    enum class Kind { None, IsTheList, NotAPdf, Folder, NotARegularFile, SystemError };
-    Kind kind = Kind::None;
-    QString path;        // the destination as given
-    int systemError = 0; // errno, for SystemError
-
-    explicit operator bool() const { return kind != Kind::None; }
-    // One sentence for the user, naming the file.
-    QString sentence() const;
-};
-
 // Looks at `destination` (following links) against the list file in use,
-// `listInUse` (empty for none). A destination that does not exist yet is no
+// `listInUse` (empty for none): one of the Pdf… kinds before PdfCannotOpen, its
+// subject the destination as given. A destination that does not exist yet is no
 // problem here; a missing folder is reported by the save itself.
-PdfDestinationProblem checkPdfDestination(const QString &destination, const QString &listInUse);
+OutputProblem checkPdfDestination(const QString &destination, const QString &listInUse);
 // The same for a name given as bytes; a problem names it as ByteFileName::shown() does.
-PdfDestinationProblem checkPdfDestination(const ByteFileName &destination, const QString &listInUse);
+OutputProblem checkPdfDestination(const ByteFileName &destination, const QString &listInUse);

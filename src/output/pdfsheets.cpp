@@ -5,7 +5,6 @@
 #include "cards/drawsheet.h"
 #include "output/pdfsurface.h"
 #include "files/bytenamedsave.h"
-#include "files/filefailure.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,15 +47,15 @@ PdfSheetsBuilder::PdfSheetsBuilder(const SheetContent &content, const QPageLayou
 
 PdfSheetsBuilder::~PdfSheetsBuilder() = default;
 
-QString PdfSheetsBuilder::addSheet()
+OutputProblem PdfSheetsBuilder::addSheet()
 {
     return drawSheet(*m_target, m_content);
 }
 
-QString PdfSheetsBuilder::finish(QByteArray &document)
+OutputProblem PdfSheetsBuilder::finish(QByteArray &document)
 {
     if (!m_pdf->finish())
-        return PdfSheetsText::tr("the PDF document could not be completed");
+        return OutputProblem::of(OutputProblem::Kind::PdfIncomplete);
     m_buffer.close();
     document = std::exchange(m_bytes, {});
     return {};
@@ -79,20 +78,21 @@ QString PdfFileWrite::shown() const
     return m_name.isEmpty() ? QDir::toNativeSeparators(m_path) : m_name.shown();
 }
 
-PdfDestinationProblem PdfFileWrite::destinationProblem() const
+OutputProblem PdfFileWrite::destinationProblem() const
 {
     return m_name.isEmpty() ? checkPdfDestination(m_path, m_listInUse) : checkPdfDestination(m_name, m_listInUse);
 }
 
-QString PdfFileWrite::open()
+OutputProblem PdfFileWrite::open()
 {
-    if (const PdfDestinationProblem problem = destinationProblem())
-        return problem.sentence();
+    using Kind = OutputProblem::Kind;
+    if (OutputProblem problem = destinationProblem())
+        return problem;
     if (!m_name.isEmpty()) {
         m_bytes = std::make_unique<ByteNamedSave>(m_name);
         if (const int failure = m_bytes->open()) {
             m_bytes.reset();
-            return PdfSheetsText::tr("%1 cannot be written: %2").arg(shown(), fileFailureReason(failure));
+            return OutputProblem::of(Kind::PdfCannotOpen, shown(), failure);
         }
         return {};
     }
@@ -101,52 +101,51 @@ QString PdfFileWrite::open()
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const QString reason = m_file->errorString();
         m_file.reset();
-        return PdfSheetsText::tr("%1 cannot be written: %2").arg(shown(), reason);
+        return OutputProblem::of(Kind::PdfCannotOpen, shown(), reason);
     }
     // Of no thread: it gets no events, and put() may run on another thread.
     m_file->moveToThread(nullptr);
     return {};
 }
 
-QString PdfFileWrite::put(const QByteArray &document, const std::atomic<bool> *cancelled)
+OutputProblem PdfFileWrite::put(const QByteArray &document, const std::atomic<bool> *cancelled)
 {
+    using Kind = OutputProblem::Kind;
     if (!m_file && !m_bytes)
-        return PdfSheetsText::tr("%1 was not written: %2").arg(shown(), PdfSheetsText::tr("it was never opened"));
-    const auto notWritten = [&](const QString &reason) {
+        return OutputProblem::of(Kind::PdfNeverOpened, shown());
+    const auto notWritten = [&](OutputProblem problem) {
         if (m_file)
             m_file->cancelWriting();
         else
             m_bytes->cancel();
-        return reason.isEmpty() ? QString() : PdfSheetsText::tr("%1 was not written: %2").arg(shown(), reason);
+        return problem;
     };
-    QString failure;
+    OutputProblem failure;
     if (m_bytes) {
         if (const int error = m_bytes->write(document))
-            failure = fileFailureReason(error);
+            failure = OutputProblem::of(Kind::PdfNotWritten, shown(), error);
     } else {
         // A write that fills the disk part-way returns short without a reason;
         // writing the rest makes the system say why (no space, file too large).
-        for (qint64 done = 0; failure.isEmpty() && done < document.size();) {
+        for (qint64 done = 0; !failure && done < document.size();) {
             const qint64 written = m_file->write(document.constData() + done, document.size() - done);
             if (written <= 0)
-                failure = m_file->errorString();
+                failure = OutputProblem::of(Kind::PdfNotWritten, shown(), m_file->errorString());
             done += written;
         }
     }
-    if (!failure.isEmpty())
+    if (failure)
         return notWritten(failure);
     if (cancelled && cancelled->load())
         return notWritten({});
     // A long document takes a while: what the name leads to may have changed.
-    if (const PdfDestinationProblem problem = destinationProblem()) {
-        notWritten({});
-        return problem.sentence();
-    }
+    if (OutputProblem problem = destinationProblem())
+        return notWritten(problem);
     if (m_bytes) {
         if (const int error = m_bytes->commit())
-            return PdfSheetsText::tr("%1 was not written: %2").arg(shown(), fileFailureReason(error));
+            return OutputProblem::of(Kind::PdfNotWritten, shown(), error);
     } else if (!m_file->commit()) {
-        return PdfSheetsText::tr("%1 was not written: %2").arg(shown(), m_file->errorString());
+        return OutputProblem::of(Kind::PdfNotWritten, shown(), m_file->errorString());
     }
     m_written = true;
     return {};

@@ -5,6 +5,7 @@
 // a failure part-way (a full disk, a sheet that cannot be drawn) leaves any
 // earlier file at that name as it was.
 
+#include "cards/outputproblem.h"
 #include "cards/sheetcontent.h"
 #include "cards/sheettarget.h"
 #include "files/bytefilename.h"
@@ -19,7 +20,6 @@
 
 class ByteNamedSave;
 class PdfSurface;
-struct PdfDestinationProblem;
 class QSaveFile;
 
 // Each sheet on a new page of the document, laid out as on paper: its card
@@ -50,10 +50,10 @@ public:
     PdfSheetsBuilder(const PdfSheetsBuilder &) = delete;
     PdfSheetsBuilder &operator=(const PdfSheetsBuilder &) = delete;
 
-    // Draws the next sheet on a page of its own; the reason of a failure, empty when drawn.
-    [[nodiscard]] QString addSheet();
-    // Ends the document and hands it over; the reason of a failure, empty when whole.
-    [[nodiscard]] QString finish(QByteArray &document);
+    // Draws the next sheet on a page of its own; no problem when drawn.
+    [[nodiscard]] OutputProblem addSheet();
+    // Ends the document and hands it over; no problem when whole.
+    [[nodiscard]] OutputProblem finish(QByteArray &document);
 
 private:
     SheetContent m_content;
@@ -79,19 +79,19 @@ public:
     PdfFileWrite(const PdfFileWrite &) = delete;
     PdfFileWrite &operator=(const PdfFileWrite &) = delete;
 
-    // The reason the file cannot be written, naming it; empty when open.
-    [[nodiscard]] QString open();
-    // Writes the whole document and puts it in place; the reason of a
-    // failure, naming the file. With `cancelled` set before the rename,
-    // nothing is put in place and the result is empty. After open() it may
+    // Why the file cannot be written, naming it; no problem when open.
+    [[nodiscard]] OutputProblem open();
+    // Writes the whole document and puts it in place; a failure names the
+    // file. With `cancelled` set before the rename, nothing is put in place
+    // and there is no problem. After open() it may
     // run on any thread, one at a time: it touches nothing but this object.
-    [[nodiscard]] QString put(const QByteArray &document, const std::atomic<bool> *cancelled = nullptr);
+    [[nodiscard]] OutputProblem put(const QByteArray &document, const std::atomic<bool> *cancelled = nullptr);
     // The document is in place.
     bool written() const { return m_written; }
 
 private:
     QString shown() const;
-    PdfDestinationProblem destinationProblem() const;
+    OutputProblem destinationProblem() const;
 
     QString m_path;
     ByteFileName m_name; // a name Qt's text names cannot carry; empty for m_path

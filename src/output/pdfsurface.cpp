@@ -47,7 +47,7 @@ QPainter &PdfSurface::painter()
     if (m_painter.isActive())
         return m_painter;
     if (!m_painter.begin(&m_writer))
-        throw SurfaceError(QCoreApplication::translate("PdfSurface", "The PDF file cannot be drawn on."));
+        throw SurfaceError(OutputProblem::of(OutputProblem::Kind::PdfCannotDraw));
     scalePainter();
     m_painter.setRenderHint(QPainter::Antialiasing);
     m_painter.setRenderHint(QPainter::TextAntialiasing);
@@ -57,7 +57,7 @@ QPainter &PdfSurface::painter()
 void PdfSurface::newPage()
 {
     if (m_painter.isActive() && !m_writer.newPage())
-        throw SurfaceError(QCoreApplication::translate("PdfSurface", "The PDF file cannot take another page."));
+        throw SurfaceError(OutputProblem::of(OutputProblem::Kind::PdfNoFurtherPage));
 }
 
 bool PdfSurface::finish()

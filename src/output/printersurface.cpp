@@ -2,21 +2,12 @@
 
 #include "output/cupslibrary.h"
 
-#include <QCoreApplication>
 #include <QPrintEngine>
 #include <QPrinterInfo>
 
 #include "surface/screenmetrics.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// The sentences this file words, translated under a context of their own.
-class PrinterSurfaceText
-{
-    Q_DECLARE_TR_FUNCTIONS(PrinterSurface)
-};
-} // namespace
 
 namespace {
 
@@ -125,27 +116,23 @@ std::unique_ptr<PrinterSurface> PrinterSurface::openDefaultPrinter(const QString
                                                                    const QPageSize &paper)
 {
     if (!printServiceRunning())
-        throw NoDefaultPrinter(PrinterSurfaceText::tr("The print service is not running."));
+        throw SurfaceError(OutputProblem::of(OutputProblem::Kind::PrintServiceNotRunning));
     // Without a printer QPrinter silently becomes a PDF writer: check first.
     const DefaultDestination destination = defaultDestination();
     if (!destination.missing.isEmpty())
-        throw NoDefaultPrinter(PrinterSurfaceText::tr("The default printer %1 does not exist.").arg(destination.missing));
+        throw SurfaceError(OutputProblem::of(OutputProblem::Kind::DefaultPrinterMissing, destination.missing));
     const QPrinterInfo info = destination.name.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(destination.name);
     if (info.isNull())
-        throw NoDefaultPrinter(PrinterSurfaceText::tr("No default printer is set up."));
+        throw SurfaceError(OutputProblem::of(OutputProblem::Kind::NoDefaultPrinter));
     // Qt takes a job for a queue that refuses jobs without a word and
     // drops it. A paused or stopped queue that accepts jobs holds them
     // until it is resumed: the sheets go to it.
     const QueueState queue = queryQueue(info.printerName());
-    if (!queue.accepting) {
-        QString reason = PrinterSurfaceText::tr("The printer %1 is not accepting jobs.").arg(info.printerName());
-        if (!queue.stateMessage.isEmpty())
-            reason += u'\n' + queue.stateMessage;
-        throw QueueNotAccepting(reason);
-    }
+    if (!queue.accepting)
+        throw SurfaceError(OutputProblem::of(OutputProblem::Kind::QueueNotAccepting, info.printerName(), queue.stateMessage));
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     if (!printer->isValid())
-        throw SurfaceError(PrinterSurfaceText::tr("The printer %1 cannot be used.").arg(info.printerName()));
+        throw SurfaceError(OutputProblem::of(OutputProblem::Kind::PrinterUnusable, info.printerName()));
     // Otherwise QPrinter takes A4 even on a Letter queue.
     const QPageSize printerPaper = destinationPaper(info, destination);
     if (paper.isValid())
@@ -253,7 +240,7 @@ void PrinterSurface::EndDoc()
         return;
     }
     if (!m_painter.begin(m_printer.get()))
-        throw SurfaceError(PrinterSurfaceText::tr("The printer %1 did not accept the job.").arg(m_printer->printerName()));
+        throw SurfaceError(OutputProblem::of(OutputProblem::Kind::JobNotAccepted, m_printer->printerName()));
     const double devicePerTwip = m_printer->resolution() / TwipsPerInch * m_scale;
     m_painter.scale(devicePerTwip, devicePerTwip);
     m_painter.setRenderHint(QPainter::Antialiasing);
@@ -262,7 +249,7 @@ void PrinterSurface::EndDoc()
         draw(call);
     m_calls.clear();
     if (!m_painter.end())
-        throw SurfaceError(PrinterSurfaceText::tr("The printer %1 could not finish the job.").arg(m_printer->printerName()));
+        throw SurfaceError(OutputProblem::of(OutputProblem::Kind::JobNotFinished, m_printer->printerName()));
 }
 
 void PrinterSurface::Abort()

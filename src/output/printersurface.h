@@ -18,29 +18,14 @@
 #include <memory>
 #include <vector>
 
-// There is no default printer at all, or no print service to have one.
-class NoDefaultPrinter : public SurfaceError
-{
-public:
-    using SurfaceError::SurfaceError;
-};
-
-// The default queue is there but refuses jobs (cupsreject); the reason
-// names it and gives CUPS's own words on why, if any.
-class QueueNotAccepting : public SurfaceError
-{
-public:
-    using SurfaceError::SurfaceError;
-};
-
 class PrinterSurface : public PainterSurface, public PrinterPage
 {
 public:
     // The system's default printer, on `paper` when it is valid, else on the
     // default printer's paper; the options set for it go with the job as lp
-    // sends them. Throws NoDefaultPrinter when no default printer is set up,
-    // the one named does not exist or the print service does not run, QueueNotAccepting
-    // when the queue refuses jobs, SurfaceError when the printer cannot be used.
+    // sends them. Throws SurfaceError: no print service, no default printer
+    // or a missing one, a queue that refuses jobs (with the print service's
+    // own words on why, if any), a printer that cannot be used.
     static std::unique_ptr<PrinterSurface> openDefaultPrinter(const QString &documentName,
                                                               const QPageSize &paper = {});
     // The default printer as CUPS names it (LPDEST, PRINTER, lpoptions, the

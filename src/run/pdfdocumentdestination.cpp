@@ -3,18 +3,9 @@
 #include "output/pdfsheets.h"
 #include "run/sheetfailure.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 #include <utility>
-
-namespace {
-// Worded as the run words its sheets.
-class PdfRunText
-{
-    Q_DECLARE_TR_FUNCTIONS(SheetRun)
-};
-} // namespace
 
 PdfDocumentDestination::PdfDocumentDestination(PdfOutput output) : m_output(std::move(output)) {}
 
@@ -31,7 +22,7 @@ BlockingStep PdfDocumentDestination::open(int sheet, int sheets)
     if (!m_output.path.isEmpty()) {
         // Before a page is drawn: a place the file may not go, or cannot, is known at once.
         m_file = std::make_shared<PdfFileWrite>(m_output.path, m_output.listInUse);
-        if (const QString failure = m_file->open(); !failure.isEmpty())
+        if (const OutputProblem failure = m_file->open())
             throw SheetFailure(SheetOutcome::Failure::NotSaved, failure);
     }
     return {};
@@ -41,7 +32,7 @@ void PdfDocumentDestination::draw(const SheetContent &content)
 {
     if (!m_pdf)
         m_pdf = std::make_unique<PdfSheetsBuilder>(content, m_output.page);
-    if (const QString failure = m_pdf->addSheet(); !failure.isEmpty())
+    if (const OutputProblem failure = m_pdf->addSheet())
         failDocument(failure);
 }
 
@@ -50,9 +41,9 @@ BlockingStep PdfDocumentDestination::send()
     if (!m_last)
         return {};
     QByteArray document;
-    const QString failure = m_pdf->finish(document);
+    const OutputProblem failure = m_pdf->finish(document);
     m_pdf.reset();
-    if (!failure.isEmpty())
+    if (failure)
         failDocument(failure);
     if (m_output.path.isEmpty()) {
         m_document = std::move(document);
@@ -60,7 +51,7 @@ BlockingStep PdfDocumentDestination::send()
     }
     // A long document on a slow disk takes a while.
     return {[file = m_file, cancelled = m_cancelled, document = std::move(document)] {
-                if (const QString failure = file->put(document, cancelled.get()); !failure.isEmpty())
+                if (const OutputProblem failure = file->put(document, cancelled.get()))
                     throw SheetFailure(SheetOutcome::Failure::NotSaved, failure);
             },
             false};
@@ -96,11 +87,9 @@ QByteArray PdfDocumentDestination::takeDocument()
     return std::exchange(m_document, {});
 }
 
-void PdfDocumentDestination::failDocument(const QString &reason) const
+void PdfDocumentDestination::failDocument(OutputProblem problem) const
 {
     // The file's own failures name it already; a document that could not be made does not.
-    throw SheetFailure(SheetOutcome::Failure::SheetFailed,
-                       m_output.path.isEmpty()
-                           ? reason
-                           : PdfRunText::tr("%1 was not written: %2").arg(QDir::toNativeSeparators(m_output.path), reason));
+    problem.file = m_output.path.isEmpty() ? QString() : QDir::toNativeSeparators(m_output.path);
+    throw SheetFailure(SheetOutcome::Failure::SheetFailed, problem);
 }

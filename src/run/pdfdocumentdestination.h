@@ -42,7 +42,7 @@ public:
 
 private:
     // A failure to make the document, naming the file it was for.
-    [[noreturn]] void failDocument(const QString &reason) const;
+    [[noreturn]] void failDocument(OutputProblem problem) const;
 
     PdfOutput m_output;
     bool m_last = false; // the sheet being made is the last

@@ -22,10 +22,18 @@ BlockingStep PrinterDestination::open(int sheet, int sheets)
     return {[opened = m_opened, job, paper = m_paper] {
         try {
             *opened = PrinterSurface::openDefaultPrinter(job, paper);
-        } catch (const NoDefaultPrinter &error) {
-            throw SheetFailure(SheetOutcome::Failure::NoPrinter, error.reason());
-        } catch (const QueueNotAccepting &error) {
-            throw SheetFailure(SheetOutcome::Failure::QueueRefuses, error.reason());
+        } catch (const SurfaceError &error) {
+            using Kind = OutputProblem::Kind;
+            switch (error.problem().kind) {
+            case Kind::PrintServiceNotRunning:
+            case Kind::DefaultPrinterMissing:
+            case Kind::NoDefaultPrinter:
+                throw SheetFailure(SheetOutcome::Failure::NoPrinter, error.problem());
+            case Kind::QueueNotAccepting:
+                throw SheetFailure(SheetOutcome::Failure::QueueRefuses, error.problem());
+            default:
+                throw;
+            }
         }
     }};
 }
@@ -43,7 +51,7 @@ void PrinterDestination::draw(const SheetContent &content)
     // The finished page comes back at EndDoc, to be sent by the next step.
     page->handOverAtEndDoc([this](std::unique_ptr<PrinterSurface> done) { m_drawn = std::move(done); });
     PageTarget target([&page]() -> std::unique_ptr<PrinterPage> { return std::move(page); });
-    if (const QString failure = drawSheet(target, content); !failure.isEmpty() || !m_drawn) {
+    if (const OutputProblem failure = drawSheet(target, content); failure || !m_drawn) {
         m_drawn.reset();
         throw SheetFailure(SheetOutcome::Failure::SheetFailed, failure);
     }

@@ -1,22 +1,24 @@
 #pragma once
 // A sheet that could not be made, thrown by a step of a destination: the kind
-// of failure the run's outcome names, and the reason for the user.
+// of failure the run's outcome names, and the problem behind it.
 
+#include "cards/outputproblem.h"
 #include "run/sheetoutcome.h"
 
-#include <QString>
+#include <QMetaEnum>
 #include <stdexcept>
 
 class SheetFailure : public std::runtime_error
 {
 public:
-    SheetFailure(SheetOutcome::Failure failure, const QString &reason)
-        : std::runtime_error(reason.toStdString()), m_failure(failure), m_reason(reason) {}
+    SheetFailure(SheetOutcome::Failure failure, const OutputProblem &problem)
+        : std::runtime_error(QMetaEnum::fromType<OutputProblem::Kind>().valueToKey(int(problem.kind))),
+          m_failure(failure), m_problem(problem) {}
 
     SheetOutcome::Failure failure() const { return m_failure; }
-    QString reason() const { return m_reason; }
+    const OutputProblem &problem() const { return m_problem; }
 
 private:
     SheetOutcome::Failure m_failure;
-    QString m_reason;
+    OutputProblem m_problem;
 };

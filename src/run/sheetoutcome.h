@@ -2,6 +2,8 @@
 // What became of one sheet of a run, as a value: the window words it as a
 // box, the command line as a line on standard error.
 
+#include "cards/outputproblem.h"
+
 #include <QString>
 
 struct SheetOutcome
@@ -10,7 +12,7 @@ struct SheetOutcome
         Sent,      // the print service has the page; in a PDF run, the document
                    // has it (the last sheet: the file is in place)
         Waiting,   // sent to a paused or stopped queue: it waits there
-        Failed,    // not printed; `failure` and `reason` say why
+        Failed,    // not printed; `failure` and `problem` say why
         Cancelled, // the user stopped the run before or while this sheet was made
     };
     enum class Failure {
@@ -26,7 +28,7 @@ struct SheetOutcome
     int sheets = 0;
     Kind kind = Kind::Sent;
     Failure failure = Failure::None;
-    QString reason;       // for the user, when failed: CUPS's own words included
+    OutputProblem problem; // when failed: CUPS's own words included
     QString printer;      // the queue the sheet went to
     QString queueMessage; // CUPS's words on a paused queue's state
 };

@@ -17,18 +17,18 @@ std::unique_ptr<SheetDestination> destinationOf(SheetRequest request)
     return std::make_unique<PrinterDestination>(std::move(request.jobName), request.paper);
 }
 
-// A step's failure as the outcome words it.
-SheetOutcome::Failure failureOf(const std::exception_ptr &thrown, QString &reason)
+// A step's failure as the outcome names it.
+SheetOutcome::Failure failureOf(const std::exception_ptr &thrown, OutputProblem &problem)
 {
     try {
         std::rethrow_exception(thrown);
     } catch (const SheetFailure &failure) {
-        reason = failure.reason();
+        problem = failure.problem();
         return failure.failure();
     } catch (const SurfaceError &error) {
-        reason = error.reason();
+        problem = error.problem();
     } catch (const std::exception &error) {
-        reason = QString::fromLocal8Bit(error.what());
+        problem = OutputProblem::of(OutputProblem::Kind::Unexpected, {}, QString::fromLocal8Bit(error.what()));
     }
     return SheetOutcome::Failure::SheetFailed;
 }
@@ -54,11 +54,6 @@ SheetRun::~SheetRun()
     // A step left behind stops short where it can: a file is not put in place.
     if (m_running)
         m_destination->cancel();
-}
-
-QString SheetRun::notAnswering()
-{
-    return tr("The print service is not answering.");
 }
 
 QByteArray SheetRun::takeDocument()
@@ -183,7 +178,7 @@ void SheetRun::deadlinePassed()
     SheetOutcome failed;
     failed.kind = SheetOutcome::Kind::Failed;
     failed.failure = SheetOutcome::Failure::NotAnswering;
-    failed.reason = notAnswering();
+    failed.problem = OutputProblem::of(OutputProblem::Kind::NotAnswering);
     endSheet(std::move(failed));
 }
 
@@ -191,7 +186,7 @@ void SheetRun::failSheet(const std::exception_ptr &thrown)
 {
     SheetOutcome failed;
     failed.kind = SheetOutcome::Kind::Failed;
-    failed.failure = failureOf(thrown, failed.reason);
+    failed.failure = failureOf(thrown, failed.problem);
     endSheet(std::move(failed));
 }
 
@@ -204,7 +199,7 @@ void SheetRun::endSheet(SheetOutcome ended)
         if (m_cancelled) {
             ended.kind = SheetOutcome::Kind::Cancelled;
             ended.failure = SheetOutcome::Failure::None;
-            ended.reason.clear();
+            ended.problem = {};
         }
         if (m_destination->failureEndsRun())
             m_stopped = true;

@@ -5,7 +5,7 @@
 // the destination's blocking steps (opening the printer, sending a page,
 // writing the file) go to the run's one step thread, one at a time, and a
 // sheet whose step waits for the print service longer than the deadline
-// fails with "The print service is not answering."; that step is left to
+// fails as NotAnswering; that step is left to
 // end alone, and the next sheet's step begins once it has. A failed sheet
 // ends a PDF run, since the document is lost with it; a printer run goes on.
 //
@@ -71,8 +71,6 @@ public:
 
     // A PDF run kept in memory, once it has finished with every sheet sent.
     QByteArray takeDocument();
-
-    static QString notAnswering();
 
 signals:
     void sheetStarted(int sheet, int sheets);

@@ -4,6 +4,7 @@
 #include "output/pdfdestination.h"
 #include "output/sheetpaper.h"
 #include "session/listsession.h"
+#include "session/outputproblemtext.h"
 #include "session/shortlist.h"
 
 #include <QDir>
@@ -78,8 +79,8 @@ void SheetSession::savePdf()
                    m_pdfFolder = QFileInfo(*chosen).absolutePath();
                    // Qt's chooser has asked before replacing a file; only a PDF file may be.
                    const QString listInUse = m_list.locationFile();
-                   if (const PdfDestinationProblem problem = checkPdfDestination(*chosen, listInUse)) {
-                       tell(tr("Save as PDF"), problem.sentence());
+                   if (const OutputProblem problem = checkPdfDestination(*chosen, listInUse)) {
+                       tell(tr("Save as PDF"), outputProblemText(problem));
                        emit commandEnded();
                        return;
                    }
@@ -102,10 +103,10 @@ void SheetSession::cancel(bool quietly)
     m_run->cancel();
 }
 
-void SheetSession::tellDrawFailure(const QString &reason)
+void SheetSession::tellDrawFailure(const OutputProblem &problem)
 {
-    if (!reason.isEmpty())
-        tell(tr("Quibbleton"), tr("Error"), reason, Question::Icon::Critical);
+    if (problem)
+        tell(tr("Quibbleton"), tr("Error"), outputProblemText(problem), Question::Icon::Critical);
 }
 
 void SheetSession::startRun(SheetRequest request)
@@ -141,7 +142,7 @@ void SheetSession::sheetEnded(const SheetOutcome &outcome)
     case SheetOutcome::Kind::Failed:
         break;
     }
-    QString reason = outcome.reason;
+    QString reason = outputProblemText(outcome.problem);
     if (outcome.failure == SheetOutcome::Failure::NoPrinter)
         reason += u'\n'
                   + tr("The sheets can be saved as a PDF file instead: choose \"Save as PDF…\" "

@@ -51,7 +51,7 @@ public:
     // Quietly: nothing more is told of this run (the user is closing the window).
     void cancel(bool quietly = false);
     // A sheet drawn elsewhere (the preview) failed: the "Error" box.
-    void tellDrawFailure(const QString &reason);
+    void tellDrawFailure(const OutputProblem &problem);
     bool running() const { return m_run != nullptr; }
     SheetRun *run() const { return m_run; }
     bool savingPdf() const { return m_savingPdf; }

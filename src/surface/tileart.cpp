@@ -1,6 +1,5 @@
 #include "surface/tileart.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 
 using namespace Qt::StringLiterals;
@@ -27,8 +26,7 @@ QSvgRenderer &TileArt::renderer(Picture picture)
     if (!renderer)
         renderer = std::make_unique<QSvgRenderer>(resourcePath(picture));
     if (!renderer->isValid())
-        throw SurfaceError(QCoreApplication::translate("TileArt", "The card picture %1 could not be read.")
-                               .arg(resourcePath(picture)));
+        throw SurfaceError(OutputProblem::of(OutputProblem::Kind::PictureUnreadable, resourcePath(picture)));
     return *renderer;
 }
 

@@ -212,7 +212,7 @@ void tst_DrawSheet::failureHalfWayShowsErrorAndAborts()
     host.fillList(30);
     host.failPrinterAtCall = 40;
     host.printSheet();
-    QCOMPARE(host.errors, QStringList{u"the test surface refused a drawing call"_s});
+    QCOMPARE(host.errors, QStringList{u"JobNotFinished test surface"_s});
     QCOMPARE(host.printedPages.size(), 1);
     const QList<RecordedCall> &calls = host.printedPages.first();
     QCOMPARE(calls.size(), 40);
@@ -232,7 +232,7 @@ void tst_DrawSheet::noPrinterShowsError()
     host.fillList(30);
     host.noPrinter = true;
     host.printSheet();
-    QCOMPARE(host.errors, QStringList{u"No default printer is set up."_s});
+    QCOMPARE(host.errors, QStringList{u"NoDefaultPrinter"_s});
     QVERIFY(host.printedPages.isEmpty());
 }
 
@@ -316,8 +316,8 @@ void tst_DrawSheet::cardsFromThePhrasesTaken()
     host.list.ReplaceAll(readAgain);
 
     PageTarget printer([&host] { return host.openPrinter(); });
-    QCOMPARE(drawSheet(printer, content), QString());
-    QCOMPARE(drawSheet(printer, host.content()), QString());
+    QCOMPARE(drawSheet(printer, content), OutputProblem());
+    QCOMPARE(drawSheet(printer, host.content()), OutputProblem());
     QCOMPARE(host.printedPages.size(), 2);
     const QStringList first = squareTexts(host.printedPages.at(0));
     const QStringList second = squareTexts(host.printedPages.at(1));

@@ -48,7 +48,7 @@ void tst_PreviewTarget::sizedAndCentredForTheSheet()
     TestHost host;
     host.fillList(24);
     RecordingPreview preview(host.screenMetrics);
-    QCOMPARE(drawSheet(preview, host.content()), QString());
+    QCOMPARE(drawSheet(preview, host.content()), OutputProblem());
     QCOMPARE(preview.shows, 1);
     QVERIFY(!hasEndDoc(preview.page.calls));
     QCOMPARE(lines(preview.page.calls).size(), 120);
@@ -62,7 +62,7 @@ void tst_PreviewTarget::sizedAndCentredForTheSheet()
     QCOMPARE(lines(preview.page.calls).first().y, 600.0);
 
     // A second preview draws over the first, without clearing.
-    QCOMPARE(drawSheet(preview, host.content()), QString());
+    QCOMPARE(drawSheet(preview, host.content()), OutputProblem());
     QCOMPARE(preview.shows, 2);
     QCOMPARE(lines(preview.page.calls).size(), 240);
 }
@@ -73,7 +73,7 @@ void tst_PreviewTarget::measuresWithTheWindowsFont()
     host.fillList(24);
     RecordingPreview preview(host.screenMetrics);
     preview.page.SetFontSize(12); // left over from elsewhere: 300 twips a line
-    QCOMPARE(drawSheet(preview, host.content()), QString());
+    QCOMPARE(drawSheet(preview, host.content()), OutputProblem());
     QCOMPARE(preview.window.height, 2 * 900 + 12200 + 28 * 15.0);
     QCOMPARE(preview.page.Font().size, 8);
 }
@@ -103,7 +103,7 @@ void tst_PreviewTarget::fitsTheScreen()
     TestHost host;
     host.fillList(24);
     RecordingPreview preview(screen);
-    QCOMPARE(drawSheet(preview, host.content()), QString());
+    QCOMPARE(drawSheet(preview, host.content()), OutputProblem());
 
     if (fits) {
         QCOMPARE(preview.drawingScale, 1.0);
@@ -131,7 +131,7 @@ void tst_PreviewTarget::fitsTheScreen()
 
     // The next preview has the same size.
     const double width = preview.window.width, height = preview.window.height;
-    QCOMPARE(drawSheet(preview, host.content()), QString());
+    QCOMPARE(drawSheet(preview, host.content()), OutputProblem());
     QCOMPARE(preview.window.width, width);
     QCOMPARE(preview.window.height, height);
 }

@@ -34,22 +34,26 @@ private slots:
     {
         QTest::addColumn<QString>("library");
         QTest::addColumn<int>("version");
-        QTest::addColumn<QString>("reason");
+        QTest::addColumn<OutputProblem::Kind>("kind");
+        QTest::addColumn<QString>("missing"); // what the problem's detail names
         QTest::newRow("no such library") << u"quibbleton-no-such-library"_s << 1
-                                         << u"The print system's library could not be loaded"_s;
+                                         << OutputProblem::Kind::PrintLibraryNotLoaded << u"quibbleton-no-such-library"_s;
         // A real library, but not the print system's.
-        QTest::newRow("other library") << u"m"_s << 6 << u"lacks cupsServer, ippPort, cupsEncryption"_s;
+        QTest::newRow("other library") << u"m"_s << 6 << OutputProblem::Kind::PrintLibraryIncomplete
+                                       << u"cupsServer, ippPort, cupsEncryption"_s;
     }
     void reportsWhatIsMissing()
     {
         QFETCH(QString, library);
         QFETCH(int, version);
-        QFETCH(QString, reason);
+        QFETCH(OutputProblem::Kind, kind);
+        QFETCH(QString, missing);
         try {
             CupsLibrary::load(library, version);
             QFAIL("loading did not fail");
         } catch (const SurfaceError &error) {
-            QVERIFY2(error.reason().contains(reason), qPrintable(error.reason()));
+            QCOMPARE(error.problem().kind, kind);
+            QVERIFY2(error.problem().detail.contains(missing), qPrintable(error.problem().detail));
         }
     }
 };

@@ -221,9 +221,9 @@ void tst_PdfSheets::cancelDuringTheWriteKeepsTheEarlierFile()
     QVERIFY(document.startsWith("%PDF-"));
 
     PdfFileWrite write(path, {});
-    QCOMPARE(write.open(), QString());
+    QCOMPARE(write.open(), OutputProblem());
     const std::atomic<bool> cancel(cancelled);
-    QCOMPARE(write.put(document, &cancel), QString());
+    QCOMPARE(write.put(document, &cancel), OutputProblem());
     QCOMPARE(write.written(), !cancelled);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -4,6 +4,7 @@
 // its jobs, and how long a sheet takes to reach the printer.
 #include "support/printedsheet.h"
 #include "support/privatecups.h"
+#include "support/outputproblemname.h"
 #include "support/testhost.h"
 
 #include "cards/drawsheet.h"
@@ -260,11 +261,10 @@ void tst_PrinterSurface::noDefaultPrinterIsAnError_data()
     QTest::addColumn<bool>("anyQueue");
     QTest::addColumn<bool>("lpdestKept"); // LPDEST still names the queue taken away
     QTest::addColumn<QString>("expected");
-    QTest::newRow("no queue at all") << false << false << u"No default printer is set up."_s;
-    QTest::newRow("queues but no default") << true << false << u"No default printer is set up."_s;
-    // As lp refuses it: the default named is not there, and the reason names it.
-    QTest::newRow("LPDEST names a queue taken away") << true << true
-                                                     << u"The default printer QuibbletonTest does not exist."_s;
+    QTest::newRow("no queue at all") << false << false << u"NoDefaultPrinter"_s;
+    QTest::newRow("queues but no default") << true << false << u"NoDefaultPrinter"_s;
+    // As lp refuses it: the default named is not there, and the problem names it.
+    QTest::newRow("LPDEST names a queue taken away") << true << true << u"DefaultPrinterMissing QuibbletonTest"_s;
 }
 
 void tst_PrinterSurface::noDefaultPrinterIsAnError()
@@ -289,7 +289,7 @@ void tst_PrinterSurface::noDefaultPrinterIsAnError()
     try {
         PrinterSurface::openDefaultPrinter(u"Quibbleton cards"_s);
     } catch (const SurfaceError &error) {
-        reason = error.reason();
+        reason = problemName(error.problem());
     }
     QCOMPARE(reason, expected);
 
@@ -318,7 +318,7 @@ void tst_PrinterSurface::rejectingQueueIsReported()
     host.printSheet();
     // CUPS's own reason comes along.
     QCOMPARE(host.errors,
-             QStringList{u"The printer %1 is not accepting jobs.\nMaintenance until noon"_s.arg(PrivateCups::DefaultQueue)});
+             QStringList{u"QueueNotAccepting %1 Maintenance until noon"_s.arg(PrivateCups::DefaultQueue)});
     QVERIFY(host.pages.isEmpty());
     QVERIFY(cups.noJobArrives(QuietTime));
     QCOMPARE(cups.pendingJobs(), QStringList());

@@ -77,9 +77,9 @@ BlockingStep blockingStep(std::shared_ptr<StepLog> log, const QString &name, con
         if (cue.endsWith(u"Blocks"_s) || cue == u"sendBlocksThenFails"_s)
             log->waitAtGate();
         if (cue == u"openFails"_s)
-            throw SheetFailure(SheetOutcome::Failure::NoPrinter, u"no printer here"_s);
+            throw SheetFailure(SheetOutcome::Failure::NoPrinter, OutputProblem::of(OutputProblem::Kind::NoDefaultPrinter));
         if (cue == u"sendFails"_s || cue == u"sendBlocksThenFails"_s)
-            throw SurfaceError(u"the job was refused"_s);
+            throw SurfaceError(OutputProblem::of(OutputProblem::Kind::JobNotAccepted, u"scripted"_s));
         if (cue == u"sendThrowsAny"_s)
             throw std::runtime_error("out of paper");
     }};
@@ -108,7 +108,7 @@ void ScriptedDestination::draw(const SheetContent &)
 {
     m_log->begin(u"draw %1"_s.arg(m_sheet), false);
     if (cue() == u"drawFails"_s)
-        throw SheetFailure(SheetOutcome::Failure::SheetFailed, u"cannot draw"_s);
+        throw SheetFailure(SheetOutcome::Failure::SheetFailed, OutputProblem::of(OutputProblem::Kind::PdfCannotDraw));
 }
 
 BlockingStep ScriptedDestination::send()

@@ -5,6 +5,7 @@
 // its run is gone. Never more than one blocking step of a run at once.
 #include "run/scripteddestination.h"
 #include "run/sheetrun.h"
+#include "support/outputproblemname.h"
 
 #include <QtTest>
 
@@ -30,7 +31,7 @@ QString failureName(SheetOutcome::Failure failure)
     return {};
 }
 
-// "2 sent", "1 failed NoPrinter: no printer here".
+// "2 sent", "1 failed NoPrinter: NoDefaultPrinter".
 QString shown(const SheetOutcome &outcome)
 {
     const QString sheet = QString::number(outcome.sheet);
@@ -40,12 +41,12 @@ QString shown(const SheetOutcome &outcome)
     case SheetOutcome::Kind::Cancelled: return sheet + u" cancelled"_s;
     case SheetOutcome::Kind::Failed: break;
     }
-    return u"%1 failed %2: %3"_s.arg(sheet, failureName(outcome.failure), outcome.reason);
+    return u"%1 failed %2: %3"_s.arg(sheet, failureName(outcome.failure), problemName(outcome.problem));
 }
 
 QString notAnswering(int sheet)
 {
-    return u"%1 failed NotAnswering: %2"_s.arg(sheet).arg(SheetRun::notAnswering());
+    return u"%1 failed NotAnswering: NotAnswering"_s.arg(sheet);
 }
 
 } // namespace
@@ -134,21 +135,21 @@ void tst_SheetRun::sheetsEndAsTheirStepsDo_data()
         << QStringList{u"1 sent"_s, u"2 sent"_s, u"3 sent"_s}
         << (u"open 1,draw 1,send 1,"_s + sheet2 + u",open 3,draw 3,send 3"_s).split(u',');
     QTest::newRow("no printer: the next sheet is tried") << 2 << QStringList{u"openFails"_s} << false << false
-        << QStringList{u"1 failed NoPrinter: no printer here"_s, u"2 sent"_s}
+        << QStringList{u"1 failed NoPrinter: NoDefaultPrinter"_s, u"2 sent"_s}
         << (u"open 1,"_s + sheet2).split(u',');
     QTest::newRow("a document's open fails: no sheet follows") << 3 << QStringList{u"openFails"_s} << true << false
-        << QStringList{u"1 failed NoPrinter: no printer here"_s} << QStringList{u"open 1"_s};
+        << QStringList{u"1 failed NoPrinter: NoDefaultPrinter"_s} << QStringList{u"open 1"_s};
     QTest::newRow("a sheet not drawn is not sent; the printer goes on") << 2 << QStringList{u"drawFails"_s} << false << false
-        << QStringList{u"1 failed SheetFailed: cannot draw"_s, u"2 sent"_s}
+        << QStringList{u"1 failed SheetFailed: PdfCannotDraw"_s, u"2 sent"_s}
         << (u"open 1,draw 1,"_s + sheet2).split(u',');
     QTest::newRow("a document's sheet not drawn: no sheet follows") << 3 << QStringList{u"sent"_s, u"drawFails"_s} << true << false
-        << QStringList{u"1 sent"_s, u"2 failed SheetFailed: cannot draw"_s}
+        << QStringList{u"1 sent"_s, u"2 failed SheetFailed: PdfCannotDraw"_s}
         << u"open 1,draw 1,send 1,open 2,draw 2"_s.split(u',');
     QTest::newRow("a page refused; the printer goes on") << 2 << QStringList{u"sendFails"_s} << false << false
-        << QStringList{u"1 failed SheetFailed: the job was refused"_s, u"2 sent"_s}
+        << QStringList{u"1 failed SheetFailed: JobNotAccepted scripted"_s, u"2 sent"_s}
         << (u"open 1,draw 1,send 1,"_s + sheet2).split(u',');
     QTest::newRow("any exception fails the sheet with its words") << 1 << QStringList{u"sendThrowsAny"_s} << false << false
-        << QStringList{u"1 failed SheetFailed: out of paper"_s} << u"open 1,draw 1,send 1"_s.split(u',');
+        << QStringList{u"1 failed SheetFailed: Unexpected out of paper"_s} << u"open 1,draw 1,send 1"_s.split(u',');
     // The late open is never drawn; the next sheet's begins once it has returned.
     QTest::newRow("an open past the deadline, the next sheet once the service answers")
         << 2 << QStringList{u"openBlocks"_s} << false << true << QStringList{notAnswering(1), u"2 sent"_s}

@@ -1,6 +1,7 @@
 #include "support/pdfrun.h"
 
 #include "run/sheetrun.h"
+#include "session/outputproblemtext.h"
 #include "session/sheetsession.h"
 
 #include <QEventLoop>
@@ -13,7 +14,7 @@ PdfRunResult runPdfSheets(const PdfOutput &output, int sheets, const SheetConten
     bool finished = false;
     QObject::connect(&run, &SheetRun::sheetEnded, &run, [&](const SheetOutcome &outcome) {
         if (outcome.kind == SheetOutcome::Kind::Failed && result.failure.isEmpty())
-            result.failure = outcome.reason;
+            result.failure = outputProblemText(outcome.problem);
         if (outcome.kind == SheetOutcome::Kind::Sent)
             ++result.sent;
     });

@@ -6,7 +6,7 @@ void RecordingSurface::record(RecordedCall call)
 {
     if (m_failIn && --*m_failIn == 0) {
         m_failIn.reset();
-        throw SurfaceError(QStringLiteral("the test surface refused a drawing call"));
+        throw SurfaceError(OutputProblem::of(OutputProblem::Kind::JobNotFinished, QStringLiteral("test surface")));
     }
     call.font = m_font;
     calls.append(std::move(call));

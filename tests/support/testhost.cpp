@@ -1,12 +1,14 @@
 #include "testhost.h"
 
+#include "outputproblemname.h"
+
 TestHost::TestHost() = default;
 TestHost::~TestHost() = default;
 
 std::unique_ptr<PrinterPage> TestHost::openPrinter()
 {
     if (noPrinter)
-        throw SurfaceError(QStringLiteral("No default printer is set up."));
+        throw SurfaceError(OutputProblem::of(OutputProblem::Kind::NoDefaultPrinter));
     auto page = std::make_unique<RecordingPrinter>(printerWidth, printerHeight, printedPages);
     if (failPrinterAtCall > 0)
         page->failAtCall(failPrinterAtCall);
@@ -16,8 +18,8 @@ std::unique_ptr<PrinterPage> TestHost::openPrinter()
 void TestHost::printSheet()
 {
     PageTarget printer([this] { return openPrinter(); });
-    if (const QString failure = drawSheet(printer, content()); !failure.isEmpty())
-        errors.append(failure);
+    if (const OutputProblem failure = drawSheet(printer, content()))
+        errors.append(problemName(failure));
 }
 
 void TestHost::fillList(int count)
