@@ -476,6 +476,10 @@ Option oder einem falschen Wert.
         <source>The folder %1 could not be created (%2).</source>
         <translation>Der Ordner %1 konnte nicht angelegt werden (%2).</translation>
     </message>
+    <message>
+        <source>“%1” is not a full path. Type one that starts with / (or ~/ for your home folder), or choose the file with the “...” button.</source>
+        <translation>„%1“ ist kein vollständiger Pfad. Geben Sie einen ein, der mit / beginnt (oder mit ~/ für Ihren persönlichen Ordner), oder wählen Sie die Datei mit der Schaltfläche „...“.</translation>
+    </message>
 </context>
 <context>
     <name>Headcount</name>
@@ -937,13 +941,6 @@ Die Markierungen auf dieser Karte gehen verloren.</translation>
     <message>
         <source>The sheets can be saved as a PDF file instead: choose &quot;Save as PDF…&quot; from the menu of &quot;Generate Hardcopy&quot; (right-click it), or press %1.</source>
         <translation>Die Blätter lassen sich stattdessen als PDF-Datei speichern: Wählen Sie „Als PDF speichern…“ im Menü von „Papierkram erzeugen“ (Rechtsklick darauf) oder drücken Sie %1.</translation>
-    </message>
-</context>
-<context>
-    <name>TypedPath</name>
-    <message>
-        <source>“%1” is not a full path. Type one that starts with / (or ~/ for your home folder), or choose the file with the “...” button.</source>
-        <translation>„%1“ ist kein vollständiger Pfad. Geben Sie einen ein, der mit / beginnt (oder mit ~/ für Ihren persönlichen Ordner), oder wählen Sie die Datei mit der Schaltfläche „...“.</translation>
     </message>
 </context>
 <context>

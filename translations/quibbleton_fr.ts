@@ -479,6 +479,10 @@ valeur erronée.
         <source>The folder %1 could not be created (%2).</source>
         <translation>Le dossier %1 n&apos;a pas pu être créé (%2).</translation>
     </message>
+    <message>
+        <source>“%1” is not a full path. Type one that starts with / (or ~/ for your home folder), or choose the file with the “...” button.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un chemin complet. Saisissez-en un qui commence par / (ou ~/ pour votre dossier personnel), ou choisissez le fichier avec le bouton «&#xa0;...&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>Headcount</name>
@@ -939,13 +943,6 @@ Les cases cochées de cette carte seront perdues.</translation>
     <message>
         <source>The sheets can be saved as a PDF file instead: choose &quot;Save as PDF…&quot; from the menu of &quot;Generate Hardcopy&quot; (right-click it), or press %1.</source>
         <translation>Les feuilles peuvent plutôt être enregistrées dans un fichier PDF&#xa0;: choisissez «&#xa0;Enregistrer en PDF…&#xa0;» dans le menu de «&#xa0;Produire la paperasse&#xa0;» (clic droit dessus), ou appuyez sur %1.</translation>
-    </message>
-</context>
-<context>
-    <name>TypedPath</name>
-    <message>
-        <source>“%1” is not a full path. Type one that starts with / (or ~/ for your home folder), or choose the file with the “...” button.</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un chemin complet. Saisissez-en un qui commence par / (ou ~/ pour votre dossier personnel), ou choisissez le fichier avec le bouton «&#xa0;...&#xa0;».</translation>
     </message>
 </context>
 <context>

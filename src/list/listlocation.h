@@ -31,8 +31,6 @@ public:
 
     // What the text of a location names: "~" expanded, relative refused.
     static TypedPath resolve(const QString &text) { return resolveTypedPath(text); }
-    // The sentence the window gives for a relative location.
-    static QString relativeRefusal(const QString &text) { return notAFullPathReason(text); }
 
     // The list the program uses when no file is named: the remembered
     // location, else the default, resolved.

@@ -13,6 +13,3 @@ struct TypedPath
     QString path; // Full: the path with "~" expanded; otherwise the text as typed
 };
 TypedPath resolveTypedPath(const QString &typed);
-
-// The explanation for a relative path, for the user.
-QString notAFullPathReason(const QString &typed);

@@ -101,6 +101,13 @@ public:
         }
         return {};
     }
+
+    static QString notAFullPath(const QString &typed)
+    {
+        return tr("\u201c%1\u201d is not a full path. Type one that starts with / "
+                  "(or ~/ for your home folder), or choose the file with the \u201c...\u201d button.")
+            .arg(typed);
+    }
 };
 
 } // namespace
@@ -113,4 +120,9 @@ QString listProblemText(const ListFileProblem &problem)
 QString folderFailureText(const FolderFailure &failure)
 {
     return FileProblemText::sentence(failure);
+}
+
+QString notAFullPathText(const QString &typed)
+{
+    return FileProblemText::notAFullPath(typed);
 }

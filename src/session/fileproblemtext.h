@@ -11,3 +11,5 @@
 // Empty for no problem. The file is named as `problem.path` gives it.
 QString listProblemText(const ListFileProblem &problem);
 QString folderFailureText(const FolderFailure &failure);
+// The window's refusal of a location typed as a relative path, with the way out.
+QString notAFullPathText(const QString &typed);

@@ -160,7 +160,7 @@ QString ListSession::saveQuietly()
     if (typed.kind == TypedPath::Empty)
         return tr("No file is set for the buzzword list, so this change is not saved.");
     if (typed.kind == TypedPath::Relative)
-        return ListLocation::relativeRefusal(typed.path);
+        return notAFullPathText(typed.path);
     const QString path = typed.path;
     // The default file's folder is the program's own data folder: make it on first use.
     if (path == ListLocation::defaultPath()) {

@@ -6,7 +6,7 @@
 // the window reads it.
 #include "cli/commandline.h"
 #include "cli/programrun.h"
-#include "list/listlocation.h"
+#include "session/fileproblemtext.h"
 #include "support/mainwindowfixture.h"
 #include "support/otherusers.h"
 #include "support/pdfwords.h"
@@ -640,7 +640,7 @@ void tst_CommandLine::storedLocationReadAsTheWindowReadsIt()
                  && !result.err.contains(u"button"_s) && !result.err.contains(u"\u201c...\u201d"_s),
              qPrintable(result.err));
     QVERIFY(!QFile::exists(dir.filePath(u"relative.pdf"_s)));
-    const QString sentence = ListLocation::relativeRefusal(u"30.txt"_s);
+    const QString sentence = notAFullPathText(u"30.txt"_s);
 
     MainWindowFixture f;
     f.storePath(u"30.txt"_s);
