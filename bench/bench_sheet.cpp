@@ -28,7 +28,6 @@
 #include "surface/tileart.h"
 
 #include <QBuffer>
-#include <QMetaEnum>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPdfWriter>
@@ -41,12 +40,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Enough to say which way a sheet failed, in a benchmark that never expects it to.
-const char *kindName(const OutputProblem &problem)
-{
-    return QMetaEnum::fromType<OutputProblem::Kind>().valueToKey(int(problem.kind));
-}
 
 // One drawing call as the sheet made it.
 struct Call
@@ -133,7 +126,7 @@ public:
     void print(SheetTarget &target) const
     {
         if (const OutputProblem failure = drawSheet(target, content()))
-            qFatal("sheet failed: %s", kindName(failure));
+            qFatal("sheet failed: %s", failure.kindName());
     }
 
     // A print target for one run of sheets.
@@ -301,7 +294,7 @@ void BM_PdfSheetsFile(benchmark::State &state)
         if (!failure)
             failure = write.put(document);
         if (failure)
-            qFatal("%s", kindName(failure));
+            qFatal("%s", failure.kindName());
     }
     state.SetLabel("PdfSheetsBuilder and PdfFileWrite: 25 sheets, one PDF file");
 }

@@ -5,7 +5,6 @@
 
 #include "cards/outputproblem.h"
 
-#include <QMetaEnum>
 #include <QString>
 #include <stdexcept>
 
@@ -33,8 +32,7 @@ class SurfaceError : public std::runtime_error
 {
 public:
     explicit SurfaceError(const OutputProblem &problem)
-        : std::runtime_error(QMetaEnum::fromType<OutputProblem::Kind>().valueToKey(int(problem.kind))),
-          m_problem(problem) {}
+        : std::runtime_error(problem.kindName()), m_problem(problem) {}
     const OutputProblem &problem() const { return m_problem; }
 
 private:

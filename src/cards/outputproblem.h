@@ -4,6 +4,7 @@
 // happened; the session words it, once, for the window and the command line
 // alike (session/outputproblemtext.h).
 
+#include <QMetaEnum>
 #include <QObject>
 #include <QString>
 
@@ -53,6 +54,8 @@ public:
 
     explicit operator bool() const { return kind != Kind::None; }
     bool operator==(const OutputProblem &) const = default;
+    // The kind as the code names it ("NoDefaultPrinter"), never for the user.
+    const char *kindName() const { return QMetaEnum::fromType<Kind>().valueToKey(int(kind)); }
 
     static OutputProblem of(Kind kind, const QString &subject = {}, int systemError = 0)
     {

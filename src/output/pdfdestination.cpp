@@ -10,11 +10,6 @@
 
 namespace {
 
-OutputProblem problem(OutputProblem::Kind kind, const QString &path, int systemError = 0)
-{
-    return OutputProblem::of(kind, path, systemError);
-}
-
 // Whether the regular file open at `descriptor` starts as every PDF file does.
 bool startsAsPdf(int descriptor)
 {
@@ -41,26 +36,26 @@ OutputProblem checkPdfDestination(const QString &destination, const QString &lis
     if (::stat(name.constData(), &target) != 0) {
         if (errno == ENOENT)
             return {};
-        return problem(Kind::PdfCannotLookAt, destination, errno);
+        return OutputProblem::of(Kind::PdfCannotLookAt, destination, errno);
     }
     if (S_ISDIR(target.st_mode))
-        return problem(Kind::PdfIsFolder, destination);
+        return OutputProblem::of(Kind::PdfIsFolder, destination);
     if (!S_ISREG(target.st_mode))
-        return problem(Kind::PdfNotRegularFile, destination);
+        return OutputProblem::of(Kind::PdfNotRegularFile, destination);
     struct stat list {};
     if (!listInUse.isEmpty() && ::stat(QFile::encodeName(listInUse).constData(), &list) == 0
         && list.st_dev == target.st_dev && list.st_ino == target.st_ino)
-        return problem(Kind::PdfIsTheList, destination);
+        return OutputProblem::of(Kind::PdfIsTheList, destination);
 
     // Never blocking: it may have become a pipe since the stat.
     const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
-        return problem(Kind::PdfCannotLookAt, destination, errno);
+        return OutputProblem::of(Kind::PdfCannotLookAt, destination, errno);
     struct stat opened {};
     const bool pdf = ::fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) && startsAsPdf(descriptor);
     ::close(descriptor);
     if (!pdf)
-        return problem(Kind::PdfOverOtherFile, destination);
+        return OutputProblem::of(Kind::PdfOverOtherFile, destination);
     return {};
 }
 
@@ -74,7 +69,7 @@ OutputProblem checkPdfDestination(const ByteFileName &destination, const QString
     if (target.isOpen())
         found = checkPdfDestination(target.path(), listInUse);
     else if (target.error() != ENOENT)
-        found = problem(OutputProblem::Kind::PdfCannotLookAt, {}, target.error());
+        found = OutputProblem::of(OutputProblem::Kind::PdfCannotLookAt, {}, target.error());
     found.subject = destination.shown();
     return found;
 }

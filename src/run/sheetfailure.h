@@ -5,15 +5,13 @@
 #include "cards/outputproblem.h"
 #include "run/sheetoutcome.h"
 
-#include <QMetaEnum>
 #include <stdexcept>
 
 class SheetFailure : public std::runtime_error
 {
 public:
     SheetFailure(SheetOutcome::Failure failure, const OutputProblem &problem)
-        : std::runtime_error(QMetaEnum::fromType<OutputProblem::Kind>().valueToKey(int(problem.kind))),
-          m_failure(failure), m_problem(problem) {}
+        : std::runtime_error(problem.kindName()), m_failure(failure), m_problem(problem) {}
 
     SheetOutcome::Failure failure() const { return m_failure; }
     const OutputProblem &problem() const { return m_problem; }

@@ -4,13 +4,12 @@
 
 #include "cards/outputproblem.h"
 
-#include <QMetaEnum>
 #include <QString>
 #include <QStringList>
 
 inline QString problemName(const OutputProblem &problem)
 {
-    QStringList parts{QString::fromLatin1(QMetaEnum::fromType<OutputProblem::Kind>().valueToKey(int(problem.kind)))};
+    QStringList parts{QString::fromLatin1(problem.kindName())};
     if (!problem.subject.isEmpty())
         parts.append(problem.subject);
     if (problem.systemError)
